@@ -1,0 +1,86 @@
+#include "common/files/FieldReader.h"
+
+#include "common/files/NumericValue.h"
+
+namespace vant::files {
+
+std::size_t FieldReader::lineEndLength(std::size_t pos) const {
+  if (pos < bytes_.size() && bytes_[pos] == '\n') return 1;
+  if (pos + 1 < bytes_.size() && bytes_[pos] == '\r' && bytes_[pos + 1] == '\n') return 2;
+  return 0;
+}
+
+void FieldReader::skipPastSeparator() {
+  while (pos_ < bytes_.size()) {
+    if (bytes_[pos_] == ',') {
+      ++pos_;
+      return;
+    }
+    if (const std::size_t n = lineEndLength(pos_)) {
+      pos_ += n;
+      return;
+    }
+    ++pos_;
+  }
+}
+
+std::size_t FieldReader::nextItemStart() const {
+  std::size_t pos = pos_;
+  while (pos < bytes_.size()) {
+    if (bytes_[pos] == ' ') {
+      ++pos;
+    } else if (const std::size_t n = lineEndLength(pos)) {
+      pos += n;
+    } else {
+      break;
+    }
+  }
+  return pos;
+}
+
+std::optional<std::string> FieldReader::readString() {
+  pos_ = nextItemStart();
+  if (pos_ >= bytes_.size()) return std::nullopt;
+
+  std::string item;
+  if (bytes_[pos_] == '"') {
+    ++pos_;
+    // A missing closing quote ends the item at the line end, not at the end of the file.
+    while (pos_ < bytes_.size() && bytes_[pos_] != '"' && lineEndLength(pos_) == 0) {
+      item += bytes_[pos_++];
+    }
+    skipPastSeparator();
+    return item;
+  }
+  while (pos_ < bytes_.size() && bytes_[pos_] != ',' && lineEndLength(pos_) == 0) {
+    item += bytes_[pos_++];
+  }
+  skipPastSeparator();
+  item.erase(item.find_last_not_of(' ') + 1);
+  return item;
+}
+
+std::optional<double> FieldReader::readNumber() {
+  const std::optional<std::string> item = readString();
+  if (!item) return std::nullopt;
+  return numericValue(*item);
+}
+
+std::optional<std::string> FieldReader::readLine() {
+  if (pos_ >= bytes_.size()) return std::nullopt;
+  std::string line;
+  while (pos_ < bytes_.size()) {
+    if (const std::size_t n = lineEndLength(pos_)) {
+      pos_ += n;
+      break;
+    }
+    line += bytes_[pos_++];
+  }
+  return line;
+}
+
+bool FieldReader::atEnd() const {
+  return nextItemStart() >= bytes_.size();
+}
+
+}  // namespace vant::files

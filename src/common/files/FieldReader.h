@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vant::files {
+
+// Reads the items of a text data file one after another, crossing line ends as needed, the way
+// the old programs read a fixed list of items with one statement. Every read returns nullopt
+// once the file has no item left.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  // A quoted item runs to its closing quote, commas included; anything after the quote up to
+  // the next comma or line end is dropped. Any other item runs to the next comma or line end,
+  // less its trailing blanks. Blanks and line ends before an item are skipped.
+  std::optional<std::string> readString();
+
+  // The item read as above, converted as BASIC's VAL does (0 for an empty or non-numeric item).
+  std::optional<double> readNumber();
+
+  // The rest of the current line as it stands, without its line end.
+  std::optional<std::string> readLine();
+
+  // True when only blanks and line ends remain.
+  bool atEnd() const;
+
+ private:
+  std::size_t lineEndLength(std::size_t pos) const;
+  std::size_t nextItemStart() const;
+  void skipPastSeparator();
+
+  std::string bytes_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace vant::files

@@ -1,0 +1,30 @@
+#include "common/machine/Keys.h"
+
+namespace vant {
+
+std::string readKey(pc::VirtualPc& pc) { return pc.readKey(); }
+
+std::string waitKeys(pc::VirtualPc& pc, int n) {
+  std::string keys;
+  for (int taken = 0; taken < n;) {
+    std::string k = pc.readKey();
+    if (k.empty()) continue;
+    keys += k;
+    ++taken;
+  }
+  return keys;
+}
+
+std::string upperKey(std::string_view key) {
+  std::string up(key);
+  if (up.size() == 1 && up[0] >= 'a' && up[0] <= 'z') up[0] = static_cast<char>(up[0] - 'a' + 'A');
+  return up;
+}
+
+void STUFFKEYS(pc::VirtualPc& pc, std::string_view keys) { pc.keyboard().stuff(keys); }
+void NUMLOCKON(pc::VirtualPc& pc) { pc.keyboard().setNumLock(true); }
+void NUMLOCKOFF(pc::VirtualPc& pc) { pc.keyboard().setNumLock(false); }
+bool CTRLDOWN(pc::VirtualPc& pc) { return pc.keyboard().ctrlHeld(); }
+void WAITTICKS(pc::VirtualPc& pc, int n) { pc.waitTicks(n); }
+
+}  // namespace vant

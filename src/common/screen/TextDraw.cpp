@@ -1,0 +1,61 @@
+#include "common/screen/TextDraw.h"
+
+#include "pc/video/RomFonts.h"
+
+namespace vant {
+namespace {
+
+void penText(pc::Framebuffer& fb, const pc::GlyphSet& font, int rowRepeat, std::string_view text,
+             int& x, int& y, int dx, int dy, int colour) {
+  for (char ch : text) {
+    const auto glyph = font.glyph(static_cast<std::uint8_t>(ch));
+    for (int r = 0; r < font.height; ++r) {
+      for (int k = 0; k < rowRepeat; ++k) fb.drawGlyphRow(x, y + r * rowRepeat + k, glyph[r], colour, -1);
+    }
+    x += dx;
+    y += dy;
+  }
+}
+
+}  // namespace
+
+void PRINTXY(pc::Framebuffer& fb, std::string_view text, int x, int y, int fg, int bg) {
+  if (fg == -1 && bg == -1) return;
+  const pc::GlyphSet& font = pc::rom8x16();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto glyph = font.glyph(static_cast<std::uint8_t>(text[i]));
+    const int cx = x + 8 * static_cast<int>(i);
+    for (int r = 0; r < 16; ++r) fb.drawGlyphRow(cx, y + r, glyph[r], fg, bg);
+  }
+}
+
+void PRINTRC(pc::Framebuffer& fb, std::string_view text, int row, int column, int fg, int bg) {
+  PRINTXY(fb, text, (column - 1) * 8, (row - 1) * 16, fg, bg);
+}
+
+void TEXT8X8(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy, int colour) {
+  penText(fb, pc::rom8x8(), 1, text, x, y, dx, dy, colour);
+}
+
+void TEXT8X14(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy, int colour) {
+  penText(fb, pc::rom8x14(), 1, text, x, y, dx, dy, colour);
+}
+
+void TEXTTALL(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy, int colour) {
+  penText(fb, pc::rom8x8(), 2, text, x, y, dx, dy, colour);
+}
+
+void TEXTWIDE(pc::Framebuffer& fb, std::span<const std::uint8_t> font, std::string_view text, int& x,
+              int& y, int dx, int dy, int colour) {
+  if (font.size() < 4096) return;
+  for (char ch : text) {
+    const auto glyph = font.subspan(static_cast<std::size_t>(static_cast<std::uint8_t>(ch)) * 16, 16);
+    for (int r = 0; r < 16; ++r) fb.drawWideGlyphRow(x, y + r, glyph[r], colour);
+    x += dx;
+    y += dy;
+  }
+}
+
+const pc::GlyphSet& FONTINIT() { return pc::rom8x14(); }
+
+}  // namespace vant

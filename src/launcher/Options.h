@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "pc/time/Clock.h"
+
+namespace vant::launcher {
+
+struct DriveOption {
+  char letter = 'C';
+  std::filesystem::path folder;
+};
+
+// vant's command line.
+struct Options {
+  bool headless = false;
+  std::optional<std::filesystem::path> scriptFile;
+  std::optional<std::filesystem::path> installDir;
+  std::vector<DriveOption> drives;
+  std::optional<pc::DateTime> clock;
+  std::optional<double> timeoutSeconds;
+  std::string commandLine;  // what the interpreter runs first; empty starts the menu
+  bool help = false;
+};
+
+struct OptionError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Throws OptionError with a message naming the bad option.
+Options parseOptions(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace vant::launcher

@@ -1,0 +1,76 @@
+// vant: the virtual PC with the system's programs, in a window or headless.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "gate/Orvlpas.h"
+#include "launcher/Installation.h"
+#include "launcher/Options.h"
+#include "pc/RunStopped.h"
+#include "pc/VirtualPc.h"
+#include "pc/backends/headless/HeadlessBackend.h"
+#include "pc/command/CommandInterpreter.h"
+
+namespace {
+
+using namespace vant;
+
+std::vector<pc::ScriptLine> loadScript(const std::optional<std::filesystem::path>& file) {
+  if (!file) return {};
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) throw pc::ScriptError("cannot read the script " + file->string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return pc::parseScript(text.str());
+}
+
+void registerPrograms(pc::CommandInterpreter& interpreter) {
+  interpreter.registerProgram("ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) {
+    return Orvlpas(pc).run(tail);
+  });
+}
+
+int run(const launcher::Options& options) {
+  const auto installDir = options.installDir.value_or(launcher::defaultInstallDir());
+  if (const std::string error = launcher::ensureInstallation(installDir); !error.empty()) {
+    std::cerr << "vant: " << error << '\n';
+    return 2;
+  }
+  if (!options.headless) {
+    std::cerr << "vant: this build has no window yet; run it with --headless\n";
+    return 2;
+  }
+  auto script = loadScript(options.scriptFile);
+  auto backend = std::make_unique<pc::HeadlessBackend>(
+      std::move(script), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
+  const pc::Clock clock = options.clock ? pc::Clock::startingAt(*options.clock) : pc::Clock::real();
+  pc::VirtualPc machine(std::move(backend), clock, installDir);
+  pc::CommandInterpreter interpreter(machine);
+  registerPrograms(interpreter);
+  try {
+    interpreter.runLine(options.commandLine.empty() ? "ORVLMNU" : options.commandLine);
+  } catch (const pc::RunStopped& stop) {
+    if (!stop.message.empty()) std::cerr << stop.message << '\n';
+    return stop.exitStatus;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = launcher::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+      std::cerr << launcher::kUsage;
+      return 0;
+    }
+    return run(options);
+  } catch (const launcher::OptionError& e) {
+    std::cerr << "vant: " << e.what() << '\n' << launcher::kUsage;
+    return 2;
+  } catch (const pc::ScriptError& e) {
+    std::cerr << "vant: " << e.what() << '\n';
+    return 2;
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <chrono>
+
+namespace vant::pc {
+
+class VirtualPc;
+
+// What the program was doing when it asked the machine for input.
+enum class PollKind { Key, Mouse, Tick };
+
+// Where the virtual PC meets the user: a window, or a script in headless mode.
+// The PC calls it from every input poll; it never calls the programs.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Whether the machine has a mouse driver to find.
+  virtual bool hasMouse() const = 0;
+  // Hands pending input (window events, script lines) to the PC. May throw RunStopped.
+  virtual void pump(VirtualPc& pc, PollKind kind) = 0;
+  // Nothing to do: sleep until input may have come, at most maxWait.
+  virtual void idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) = 0;
+  // Shows the current picture; called only after it changed.
+  virtual void present(const VirtualPc& pc) = 0;
+  virtual void beep() = 0;
+};
+
+}  // namespace vant::pc

@@ -1,0 +1,141 @@
+#include "pc/backends/headless/HeadlessBackend.h"
+
+#include <fstream>
+#include <thread>
+
+#include "pc/RunStopped.h"
+#include "pc/VirtualPc.h"
+#include "pc/video/Cp437.h"
+#include "pc/video/IndexedPng.h"
+#include "pc/video/ScreenImage.h"
+
+namespace vant::pc {
+namespace {
+
+using namespace std::chrono;
+
+// Time as the script sees it: the virtual clock's own, or host time for the real clock.
+std::int64_t scriptNowNs(const Clock& clock) {
+  if (!clock.isVirtual()) return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  const DateTime t = clock.now();
+  const auto days = sys_days{year{t.year} / month{static_cast<unsigned>(t.month)} / day{static_cast<unsigned>(t.day)}};
+  const auto at = days + hours{t.hour} + minutes{t.minute} + seconds{t.second} + milliseconds{t.hundredths * 10};
+  return duration_cast<nanoseconds>(at.time_since_epoch()).count();
+}
+
+bool folderHolds(const std::filesystem::path& dir, std::string_view name) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string have = entry.path().filename().string();
+    if (have.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < name.size() && same; ++i) {
+      same = std::tolower(static_cast<unsigned char>(have[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+    }
+    if (same && entry.is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+bool writeSnap(const VirtualPc& pc, const std::string& file) {
+  if (file.ends_with(".png")) return writeIndexedPng(file, captureScreen(pc.video()));
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : readScreenText(pc.video())) out << cp437ToUtf8(line) << '\n';
+  return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> script, Options options)
+    : script_(std::move(script)), options_(std::move(options)) {}
+
+void HeadlessBackend::pump(VirtualPc& pc, PollKind kind) {
+  checkTimeout();
+  if (kind == PollKind::Tick) return;
+  while (!waiting(pc) && next_ < script_.size()) {
+    if (!step(pc, kind)) return;
+  }
+  // The script has run out: the next time the program waits for a key, the run ends.
+  const bool finished = next_ >= script_.size() && !waiting(pc);
+  if (finished && kind == PollKind::Key && pc.keyboard().empty() && !pc.mouse().clickPending()) {
+    throw RunStopped{0, {}};
+  }
+}
+
+bool HeadlessBackend::waiting(const VirtualPc& pc) {
+  // A click holds the script until a mouse read has seen it.
+  if (pc.mouse().clickPending() && pc.mouse().present()) return true;
+  if (waitUntilNs_ && scriptNowNs(pc.clock()) >= *waitUntilNs_) waitUntilNs_.reset();
+  return waitUntilNs_.has_value();
+}
+
+bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
+  const ScriptLine& line = script_[next_];
+  const bool keyPoll = kind == PollKind::Key && pc.keyboard().empty();
+  return std::visit(
+      [&](const auto& action) -> bool {
+        using T = std::decay_t<decltype(action)>;
+        if constexpr (std::is_same_v<T, script::Move>) {
+          pc.mouse().reportPosition(action.x, action.y);
+        } else if constexpr (std::is_same_v<T, script::Press>) {
+          pc.mouse().reportPosition(action.x, action.y);
+          pc.mouse().reportButtons(action.buttons);
+        } else if constexpr (std::is_same_v<T, script::Release>) {
+          pc.mouse().reportButtons(0);
+        } else if constexpr (std::is_same_v<T, script::Click>) {
+          pc.mouse().reportPosition(action.x, action.y);
+          pc.mouse().reportClick(action.buttons);
+        } else if constexpr (std::is_same_v<T, script::Ctrl>) {
+          pc.keyboard().setCtrlHeld(action.down);
+        } else {
+          // Everything else waits for the program to want a key.
+          if (!keyPoll) return false;
+          if constexpr (std::is_same_v<T, script::Key>) {
+            pc.keyboard().push(action.keys);
+            ++next_;
+            return false;  // one key per poll
+          } else if constexpr (std::is_same_v<T, script::Type>) {
+            pc.keyboard().push(action.text.substr(typed_, 1));
+            if (++typed_ == action.text.size()) {
+              typed_ = 0;
+              ++next_;
+            }
+            return false;
+          } else if constexpr (std::is_same_v<T, script::Wait>) {
+            waitUntilNs_ = scriptNowNs(pc.clock()) + static_cast<std::int64_t>(action.seconds * 1e9);
+            ++next_;
+            return true;
+          } else if constexpr (std::is_same_v<T, script::Snap>) {
+            if (!writeSnap(pc, action.file)) fail(line, "cannot write " + action.file);
+          } else if constexpr (std::is_same_v<T, script::ExpectFile>) {
+            if (folderHolds(options_.installDir, action.name) != action.present) {
+              fail(line, action.present ? "file is missing" : "file is present");
+            }
+          }
+        }
+        ++next_;
+        return true;
+      },
+      line.action);
+}
+
+void HeadlessBackend::idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) {
+  checkTimeout();
+  auto sleep = std::min<nanoseconds>(maxWait, milliseconds{20});
+  if (waitUntilNs_ && !pc.clock().isVirtual()) {
+    sleep = std::min<nanoseconds>(sleep, nanoseconds{*waitUntilNs_ - scriptNowNs(pc.clock())});
+  }
+  if (sleep > nanoseconds{0}) std::this_thread::sleep_for(sleep);
+}
+
+void HeadlessBackend::checkTimeout() const {
+  if (!options_.timeoutSeconds) return;
+  const auto elapsed = duration<double>(steady_clock::now() - started_).count();
+  if (elapsed >= *options_.timeoutSeconds) throw RunStopped{3, "vant: the time limit ran out"};
+}
+
+void HeadlessBackend::fail(const ScriptLine& line, const std::string& why) const {
+  throw RunStopped{1, "script line " + std::to_string(line.number) + ": " + line.text + ": " + why};
+}
+
+}  // namespace vant::pc

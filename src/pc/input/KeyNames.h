@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vant::pc {
+
+// The key string of a key name: a single character stands for itself; otherwise Enter,
+// Esc, Backspace, Tab, Space, Up, Down, Left, Right, Home, End, PgUp, PgDn, Ins, Del,
+// F1-F10, Ctrl+F1-Ctrl+F10, Alt+letter or Alt+digit (names ignore case).
+std::optional<std::string> keyStringForName(std::string_view name);
+
+// The extended key string (character 0 + scan code).
+inline std::string extendedKey(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
+
+}  // namespace vant::pc

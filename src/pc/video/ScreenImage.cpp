@@ -1,0 +1,122 @@
+#include "pc/video/ScreenImage.h"
+
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
+#include "pc/video/RomFonts.h"
+
+namespace vant::pc {
+namespace {
+
+using GlyphBits = std::array<std::uint8_t, 16>;
+
+struct GlyphBitsHash {
+  std::size_t operator()(const GlyphBits& bits) const {
+    std::uint64_t a, b;
+    std::memcpy(&a, bits.data(), 8);
+    std::memcpy(&b, bits.data() + 8, 8);
+    return std::hash<std::uint64_t>{}(a * 31 + b);
+  }
+};
+
+// Glyph shape -> character. Where two characters share a shape, printable ASCII wins,
+// then the lower code.
+std::unordered_map<GlyphBits, std::uint8_t, GlyphBitsHash> glyphIndex() {
+  std::unordered_map<GlyphBits, std::uint8_t, GlyphBitsHash> index;
+  const GlyphSet& font = rom8x16();
+  const auto add = [&](int code) {
+    GlyphBits bits;
+    const auto glyph = font.glyph(static_cast<std::uint8_t>(code));
+    std::copy(glyph.begin(), glyph.end(), bits.begin());
+    index.emplace(bits, static_cast<std::uint8_t>(code));
+  };
+  for (int c = 32; c < 127; ++c) add(c);
+  for (int c = 0; c < 256; ++c) add(c);
+  return index;
+}
+
+std::string trimRight(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+char readCell(const Framebuffer& fb, int x0, int y0,
+              const std::unordered_map<GlyphBits, std::uint8_t, GlyphBitsHash>& index) {
+  const std::uint8_t first = fb.pixel(x0, y0);
+  int other = -1;
+  for (int y = y0; y < y0 + 16; ++y) {
+    for (int x = x0; x < x0 + 8; ++x) {
+      const std::uint8_t p = fb.pixel(x, y);
+      if (p == first) continue;
+      if (other == -1) other = p;
+      else if (p != other) return '?';
+    }
+  }
+  if (other == -1) return ' ';
+  // Either colour may be the ink.
+  for (const std::uint8_t ink : {static_cast<std::uint8_t>(other), first}) {
+    GlyphBits bits{};
+    for (int r = 0; r < 16; ++r) {
+      for (int c = 0; c < 8; ++c) {
+        if (fb.pixel(x0 + c, y0 + r) == ink) bits[r] |= static_cast<std::uint8_t>(0x80 >> c);
+      }
+    }
+    if (auto it = index.find(bits); it != index.end()) return static_cast<char>(it->second);
+  }
+  return '?';
+}
+
+}  // namespace
+
+void renderTextScreen(const TextScreen& text, ScreenImage& out) {
+  out.width = TextScreen::kColumns * 8;
+  out.height = TextScreen::kRows * 16;
+  out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+  const GlyphSet& font = rom8x16();
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int col = 1; col <= TextScreen::kColumns; ++col) {
+      const TextCell cell = text.cell(row, col);
+      const auto glyph = font.glyph(cell.code);
+      for (int r = 0; r < 16; ++r) {
+        std::uint8_t* dst = &out.pixels[static_cast<std::size_t>((row - 1) * 16 + r) * out.width + (col - 1) * 8];
+        for (int b = 0; b < 8; ++b) dst[b] = (glyph[r] & (0x80 >> b)) ? cell.fg : cell.bg;
+      }
+    }
+  }
+}
+
+ScreenImage captureScreen(const Video& video) {
+  ScreenImage image;
+  if (video.mode() == VideoMode::Text) {
+    renderTextScreen(video.textScreen(), image);
+    return image;
+  }
+  image.width = Framebuffer::kWidth;
+  image.height = Framebuffer::kHeight;
+  const auto pixels = video.framebuffer().pixels();
+  image.pixels.assign(pixels.begin(), pixels.end());
+  return image;
+}
+
+std::vector<std::string> readScreenText(const Video& video) {
+  std::vector<std::string> lines;
+  if (video.mode() == VideoMode::Text) {
+    const TextScreen& text = video.textScreen();
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      std::string line;
+      for (int col = 1; col <= TextScreen::kColumns; ++col) line += static_cast<char>(text.cell(row, col).code);
+      lines.push_back(trimRight(std::move(line)));
+    }
+    return lines;
+  }
+  static const auto index = glyphIndex();
+  for (int row = 0; row < 30; ++row) {
+    std::string line;
+    for (int col = 0; col < 80; ++col) line += readCell(video.framebuffer(), col * 8, row * 16, index);
+    lines.push_back(trimRight(std::move(line)));
+  }
+  return lines;
+}
+
+}  // namespace vant::pc

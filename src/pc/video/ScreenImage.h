@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/video/Video.h"
+
+namespace vant::pc {
+
+// What the display shows, as colour indices 0-15: the graphics screen (640 x 480) or the
+// text screen drawn with the 8 x 16 font (640 x 400).
+struct ScreenImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+ScreenImage captureScreen(const Video& video);
+void renderTextScreen(const TextScreen& text, ScreenImage& out);
+
+// The screen as text, one line per row, code page 437. On the graphics screen each of the
+// 30 x 80 cells is read back against the 8 x 16 font: a cell of one colour is a blank, a
+// cell that holds no whole glyph in two colours is '?'. Trailing blanks are dropped.
+std::vector<std::string> readScreenText(const Video& video);
+
+}  // namespace vant::pc

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace vant::pc {
+
+struct TextCell {
+  std::uint8_t code = ' ';  // code page 437
+  std::uint8_t fg = 7;
+  std::uint8_t bg = 0;
+};
+
+// The 80 x 25 colour text screen. Rows and columns count from 1.
+// The virtual PC's own messages and, later, terminal programs write to the same screen.
+class TextScreen {
+ public:
+  static constexpr int kColumns = 80;
+  static constexpr int kRows = 25;
+
+  virtual ~TextScreen() = default;
+
+  // Every cell blank in the current background; cursor to row 1, column 1.
+  virtual void clear() = 0;
+  virtual void setColour(int fg, int bg) = 0;
+  virtual void setCursor(int row, int column) = 0;
+  // Code page 437 bytes, each drawn as its glyph; the cursor advances, wraps and scrolls.
+  virtual void print(std::string_view text) = 0;
+  virtual void newLine() = 0;
+
+  virtual TextCell cell(int row, int column) const = 0;
+  virtual int cursorRow() const = 0;
+  virtual int cursorColumn() const = 0;
+
+  // True once after any change.
+  virtual bool takeChanged() = 0;
+};
+
+}  // namespace vant::pc

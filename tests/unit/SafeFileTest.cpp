@@ -1,0 +1,117 @@
+#include "common/files/SafeFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ScratchFolder.h"
+
+namespace vant::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeRaw(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> entriesOf(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SafeFile : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
+  const fs::path& dir() const { return folder_.path(); }
+
+ private:
+  testing::ScratchFolder folder_;
+};
+
+TEST_F(SafeFile, ReplaceCreatesThenReplacesWithoutLeftovers) {
+  const fs::path file = dir() / "MENU.DAT";
+  ASSERT_TRUE(replaceFile(file, "first, longer contents\r\n"));
+  EXPECT_EQ(readWholeFile(file), "first, longer contents\r\n");
+  ASSERT_TRUE(replaceFile(file, std::string("\x00\xFE\r\n", 4)));
+  EXPECT_EQ(readWholeFile(file), std::string("\x00\xFE\r\n", 4));
+  ASSERT_TRUE(replaceFile(file, ""));
+  EXPECT_EQ(readWholeFile(file), "");
+  EXPECT_EQ(entriesOf(dir()), std::vector<std::string>{"MENU.DAT"});
+}
+
+TEST_F(SafeFile, ReplaceKeepsPermissions) {
+  const fs::path file = dir() / "MENU.DAT";
+  writeRaw(file, "old\r\n");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(replaceFile(file, "new\r\n"));
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SafeFile, FailedReplaceLeavesFolderAsItWas) {
+  // Each failure needs a setup; the target is what replaceFile must not touch.
+  struct Case {
+    std::string name;
+    fs::path target;
+  };
+  writeRaw(dir() / "PLAIN", "not a folder\r\n");
+  fs::create_directories(dir() / "BUSY.DAT" / "inside");
+  const Case cases[] = {
+      {"parent is a regular file", dir() / "PLAIN" / "X.DAT"},
+      {"target is a folder that is not empty", dir() / "BUSY.DAT"},
+      {"parent is missing", dir() / "MISSING" / "X.DAT"},
+      {"no file name", dir() / ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(replaceFile(c.target, "new\r\n"));
+    EXPECT_EQ(entriesOf(dir()), (std::vector<std::string>{"BUSY.DAT", "PLAIN"}));
+    EXPECT_EQ(readWholeFile(dir() / "PLAIN"), "not a folder\r\n");
+    EXPECT_TRUE(fs::is_directory(dir() / "BUSY.DAT" / "inside"));
+  }
+}
+
+TEST_F(SafeFile, ReplaceInReadOnlyFolderKeepsOldFile) {
+  const fs::path file = dir() / "MENU.DAT";
+  writeRaw(file, "old\r\n");
+  fs::permissions(dir(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(dir().c_str(), W_OK) == 0) {
+    GTEST_SKIP() << "permissions do not stop this user from writing (root)";
+  }
+  EXPECT_FALSE(replaceFile(file, "new\r\n"));
+  EXPECT_EQ(readWholeFile(file), "old\r\n");
+  EXPECT_EQ(entriesOf(dir()), std::vector<std::string>{"MENU.DAT"});
+}
+
+TEST_F(SafeFile, AppendAddsWholeLinesOnly) {
+  const fs::path file = dir() / "LOG.DAT";
+  EXPECT_TRUE(appendLines(file, "one\r\n"));
+  EXPECT_TRUE(appendLines(file, "two\r\nthree\r\n"));
+  EXPECT_TRUE(appendLines(file, ""));
+  EXPECT_FALSE(appendLines(file, "half"));
+  EXPECT_EQ(readWholeFile(file), "one\r\ntwo\r\nthree\r\n");
+  EXPECT_FALSE(appendLines(dir() / "MISSING" / "LOG.DAT", "one\r\n"));
+}
+
+TEST_F(SafeFile, ReadWholeFileRefusesWhatIsNotARegularFile) {
+  ASSERT_EQ(::mkfifo((dir() / "FIFO").c_str(), 0600), 0);
+  fs::create_directory(dir() / "FOLDER");
+  for (const char* name : {"MISSING.DAT", "FIFO", "FOLDER"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(readWholeFile(dir() / name), std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace vant::files
