@@ -1,0 +1,92 @@
+// Runs the vant program itself, as users and other tests call it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "../unit/ScratchFolder.h"
+
+namespace vant {
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string errors;
+};
+
+class VantCommandTest : public ::testing::Test {
+ protected:
+  Result vant(const std::string& arguments) {
+    const auto errFile = folder_.path() / "stderr.txt";
+    const std::string command = std::string(VANT_BINARY) + " " + arguments + " 2>" + errFile.string() +
+                                " </dev/null";
+    const int raw = std::system(command.c_str());
+    std::ifstream in(errFile);
+    std::stringstream errors;
+    errors << in.rdbuf();
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, errors.str()};
+  }
+  std::string script(const std::string& text) {
+    const auto file = folder_.path() / ("script" + std::to_string(++scripts_) + ".txt");
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  std::string install() const { return (folder_.path() / "inst").string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(folder_.path() / "inst" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void request(const std::string& contents) {
+    std::filesystem::create_directories(install());
+    std::ofstream(folder_.path() / "inst" / "PASSWORD.DAT", std::ios::binary) << contents;
+  }
+
+  files::testing::ScratchFolder folder_;
+  int scripts_ = 0;
+};
+
+TEST_F(VantCommandTest, GateRunsFromTheCommandLineAndAnswersInItsFile) {
+  request("0,\"\"\r\n");
+  const auto snap = (folder_.path() / "gate.txt").string();
+  const Result r = vant("--headless --clock '2026-12-12 10:00:00' --install " + install() +
+                        " --script " + script("snap " + snap + "\nkey Enter\n") + " ORVLPAS");
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(read("PASSWORD.DAT"), "\"YES\"\r\n");
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "inst" / "orvlfont.ifo"));
+  std::ifstream in(snap);
+  std::string line;
+  for (int row = 1; row <= 10; ++row) std::getline(in, line);
+  EXPECT_EQ(line.substr(27, 22), "Password Please:......");
+}
+
+TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
+  request("0,\"x\"\r\n");
+  const std::string common = "--headless --install " + install() + " ";
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {common + "--script " + script("key a\n") + " ORVLPAS", 0, ""},
+      {common + "--script " + script("expect-file NOPE.DAT\n") + " ORVLPAS", 1, "line 1"},
+      {common + "--script " + script("key a\nkey Hyper\n") + " ORVLPAS", 2, "line 2"},
+      {common + "--frobnicate", 2, "--frobnicate"},
+      {common + "--clock yesterday", 2, "--clock"},
+      {common + "--script /nonexistent/script", 2, "/nonexistent/script"},
+      {common + "--timeout 0.3 --script " + script("wait 30\n") + " ORVLPAS", 3, "time limit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = vant(c.arguments);
+    EXPECT_EQ(r.status, c.status) << r.errors;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+  }
+}
+
+}  // namespace
+}  // namespace vant
