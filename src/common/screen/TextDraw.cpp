@@ -20,13 +20,7 @@ void penText(pc::Framebuffer& fb, const pc::GlyphSet& font, int rowRepeat, std::
 }  // namespace
 
 void PRINTXY(pc::Framebuffer& fb, std::string_view text, int x, int y, int fg, int bg) {
-  if (fg == -1 && bg == -1) return;
-  const pc::GlyphSet& font = pc::rom8x16();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto glyph = font.glyph(static_cast<std::uint8_t>(text[i]));
-    const int cx = x + 8 * static_cast<int>(i);
-    for (int r = 0; r < 16; ++r) fb.drawGlyphRow(cx, y + r, glyph[r], fg, bg);
-  }
+  fb.drawGlyphRun(x, y, text, pc::rom8x16(), fg, bg);
 }
 
 void PRINTRC(pc::Framebuffer& fb, std::string_view text, int row, int column, int fg, int bg) {

@@ -132,6 +132,46 @@ void Framebuffer::drawGlyphRow(int x, int y, std::uint8_t bits, int fg, int bg) 
   changed_ = true;
 }
 
+void Framebuffer::drawGlyphRun(int x, int y, std::string_view codes, const GlyphSet& font, int fg,
+                               int bg) {
+  if ((fg == -1 && bg == -1) || codes.empty()) return;
+  const int width = 8 * static_cast<int>(codes.size());
+  const bool whollyInside = x >= 0 && y >= 0 && x + width <= kWidth && y + font.height <= kHeight;
+  if (!whollyInside) {
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+      const auto glyph = font.glyph(static_cast<std::uint8_t>(codes[i]));
+      for (int r = 0; r < font.height; ++r) drawGlyphRow(x + 8 * static_cast<int>(i), y + r, glyph[r], fg, bg);
+    }
+    return;
+  }
+  const std::uint64_t fgLanes = fg == -1 ? 0 : kByteOnes * colourIndex(fg);
+  const std::uint64_t bgLanes = bg == -1 ? 0 : kByteOnes * colourIndex(bg);
+  const std::uint8_t* glyphs = font.bytes.data();
+  for (int r = 0; r < font.height; ++r) {
+    std::uint8_t* dst = &pixels_[(y + r) * kWidth + x];
+    if (fg != -1 && bg != -1) {
+      // Opaque: the old pixels do not matter, so nothing is read.
+      for (char code : codes) {
+        const std::uint64_t ink = kRowMasks[glyphs[static_cast<std::uint8_t>(code) * font.height + r]];
+        const std::uint64_t result = (fgLanes & ink) | (bgLanes & ~ink);
+        std::memcpy(dst, &result, 8);
+        dst += 8;
+      }
+    } else {
+      for (char code : codes) {
+        const std::uint64_t ink = kRowMasks[glyphs[static_cast<std::uint8_t>(code) * font.height + r]];
+        const std::uint64_t paint = fg != -1 ? ink : ~ink;
+        std::uint64_t old;
+        std::memcpy(&old, dst, 8);
+        const std::uint64_t result = (old & ~paint) | ((fg != -1 ? fgLanes : bgLanes) & paint);
+        std::memcpy(dst, &result, 8);
+        dst += 8;
+      }
+    }
+  }
+  changed_ = true;
+}
+
 void Framebuffer::drawWideGlyphRow(int x, int y, std::uint8_t bits, int fg) {
   if (fg == -1 || bits == 0 || y < 0 || y >= kHeight) return;
   const std::uint64_t colour = kByteOnes * colourIndex(fg);

@@ -2,6 +2,9 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
+
+#include "pc/video/GlyphSet.h"
 
 namespace vant::pc {
 
@@ -28,6 +31,9 @@ class Framebuffer {
   // One glyph row of 8 pixels at (x, y), bit 7 leftmost: set bits in fg, clear bits in bg;
   // a colour of -1 leaves that layer untouched.
   void drawGlyphRow(int x, int y, std::uint8_t bits, int fg, int bg);
+  // A run of 8 x height glyphs side by side from (x, y), character i at x + 8i, drawn row
+  // by row across the run: the hot path of every text operation.
+  void drawGlyphRun(int x, int y, std::string_view codes, const GlyphSet& font, int fg, int bg);
   // The same row with every bit two pixels wide (16 pixels), ink only.
   void drawWideGlyphRow(int x, int y, std::uint8_t bits, int fg);
 

@@ -71,8 +71,7 @@ void Video::print(std::string_view text, bool lineEnd) {
     }
     const int x = (graphicsColumn_ - 1) * 8;
     const int y = (graphicsRow_ - 1) * 16;
-    const auto glyph = font.glyph(static_cast<std::uint8_t>(ch));
-    for (int r = 0; r < 16; ++r) framebuffer_.drawGlyphRow(x, y + r, glyph[r], graphicsColour_, 0);
+    framebuffer_.drawGlyphRun(x, y, std::string_view(&ch, 1), font, graphicsColour_, 0);
     ++graphicsColumn_;
   }
   if (lineEnd) {

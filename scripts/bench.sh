@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks, then prints the ratios the project watches.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >&2
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+build/vant_bench --benchmark_min_time=0.5 --benchmark_format=json >"$out"
+python3 - "$out" <<'PY'
+import json, sys
+runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+fill, redraw = runs["BM_PlainFill"], runs["BM_FullRedraw"]
+print(f"plain fill   {fill/1000:8.2f} us")
+print(f"full redraw  {redraw/1000:8.2f} us")
+print(f"redraw / fill = {redraw/fill:.1f} (goal: at most 20)")
+PY
