@@ -9,6 +9,7 @@
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/backends/headless/HeadlessBackend.h"
+#include "pc/backends/sdl/SdlBackend.h"
 #include "pc/command/CommandInterpreter.h"
 
 namespace {
@@ -36,13 +37,18 @@ int run(const launcher::Options& options) {
     std::cerr << "vant: " << error << '\n';
     return 2;
   }
-  if (!options.headless) {
-    std::cerr << "vant: this build has no window yet; run it with --headless\n";
-    return 2;
+  std::unique_ptr<pc::Backend> backend;
+  if (options.headless) {
+    backend = std::make_unique<pc::HeadlessBackend>(
+        loadScript(options.scriptFile), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
+  } else {
+    std::string error;
+    backend = pc::SdlBackend::open(error);
+    if (!backend) {
+      std::cerr << "vant: " << error << '\n';
+      return 1;
+    }
   }
-  auto script = loadScript(options.scriptFile);
-  auto backend = std::make_unique<pc::HeadlessBackend>(
-      std::move(script), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
   const pc::Clock clock = options.clock ? pc::Clock::startingAt(*options.clock) : pc::Clock::real();
   pc::VirtualPc machine(std::move(backend), clock, installDir);
   pc::CommandInterpreter interpreter(machine);

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <string_view>
 
 namespace vant::pc {
 
@@ -23,6 +24,8 @@ class Backend {
   // Shows the current picture; called only after it changed.
   virtual void present(const VirtualPc& pc) = 0;
   virtual void beep() = 0;
+  // A program of the PC (or a host program) starts; a window names it in its title.
+  virtual void programStarted(std::string_view /*name*/) {}
 };
 
 }  // namespace vant::pc

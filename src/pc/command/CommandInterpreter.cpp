@@ -33,6 +33,7 @@ void CommandInterpreter::runLine(std::string_view line) {
     pc_.presentIfChanged();
     return;
   }
+  pc_.backend().programStarted(word);
   it->second(pc_, tail);
 }
 

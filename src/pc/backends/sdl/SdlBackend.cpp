@@ -1,0 +1,256 @@
+#include "pc/backends/sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "pc/RunStopped.h"
+#include "pc/VirtualPc.h"
+#include "pc/backends/sdl/PointerSprite.h"
+#include "pc/backends/sdl/SdlKeyMap.h"
+#include "pc/video/IndexedPng.h"
+#include "pc/video/Palette.h"
+
+namespace vant::pc {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+int mouseButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+std::filesystem::path screenshotFolder() {
+  const char* home = std::getenv("HOME");
+  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) return pictures;
+  if (home && std::filesystem::is_directory(std::filesystem::path(home) / "Pictures")) {
+    return std::filesystem::path(home) / "Pictures";
+  }
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "vant";
+  return std::filesystem::path(home ? home : ".") / ".local" / "share" / "vant";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    error = "no display to open a window on: start vant from a desktop session, or use --headless";
+    return nullptr;
+  }
+  // Xlib sets a UTF-8 window title only under a UTF-8 character locale.
+  const char* ctype = std::setlocale(LC_CTYPE, "");
+  if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8"))) std::setlocale(LC_CTYPE, "C.UTF-8");
+  // No GL stack: it would cost some 100 MB and 80 ms before the first frame.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto backend = std::make_unique<SdlBackend>();
+  int scale = 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    // Leave room for the window's frame.
+    scale = std::max(1, std::min(usable.w / kWidth, (usable.h - 48) / kHeight));
+  }
+  backend->window_ = SDL_CreateWindow("Orvaldex VANT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!backend->window_ || !SDL_GetWindowSurface(backend->window_)) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::programStarted(std::string_view name) {
+  const std::string title = "Orvaldex VANT \u2014 " + std::string(name);
+  SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void SdlBackend::pump(VirtualPc& pc, PollKind) {
+  bool redraw = false;
+  int pressed = 0;
+  int released = 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        throw RunStopped{0, {}};
+      case SDL_KEYDOWN:
+        handleKey(pc, event.key);
+        break;
+      case SDL_TEXTINPUT: {
+        if (dropNextText_) {
+          dropNextText_ = false;
+          break;
+        }
+        for (char key : pcKeysForText(event.text.text)) pc.keyboard().push(std::string(1, key));
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        int x = event.motion.x, y = event.motion.y;
+        toScreen(x, y);
+        pc.mouse().reportPosition(x, y);
+        redraw |= pc.mouse().pointerVisible();
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN: {
+        int x = event.button.x, y = event.button.y;
+        toScreen(x, y);
+        pc.mouse().reportPosition(x, y);
+        pressed |= mouseButtonBit(event.button.button);
+        pc.mouse().reportButtons(pc.mouse().raw().buttons | mouseButtonBit(event.button.button));
+        break;
+      }
+      case SDL_MOUSEBUTTONUP:
+        released |= mouseButtonBit(event.button.button);
+        pc.mouse().reportButtons(pc.mouse().raw().buttons & ~mouseButtonBit(event.button.button));
+        break;
+      case SDL_WINDOWEVENT:
+        redraw |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        break;
+      default:
+        break;
+    }
+  }
+  // A press and release between two reads must still be seen once.
+  if (const int clicked = pressed & released) pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);
+  pc.keyboard().setCtrlHeld(SDL_GetModState() & KMOD_CTRL);
+  if (redraw) present(pc);
+}
+
+void SdlBackend::handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  const Uint16 mod = key.keysym.mod;
+  dropNextText_ = false;
+  if (sym == SDLK_F12) {
+    saveScreenshot(pc);
+    return;
+  }
+  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) {
+    toggleFullscreen();
+    return;
+  }
+  if (sym == SDLK_NUMLOCKCLEAR) {
+    pc.keyboard().setNumLock(!pc.keyboard().numLock());
+    return;
+  }
+  if (auto pcKey = pcKeyForSdlKey(sym, mod, pc.keyboard().numLock())) {
+    pc.keyboard().push(*pcKey);
+    dropNextText_ = keyAlsoTypesText(sym, mod);
+  }
+}
+
+void SdlBackend::toggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::saveScreenshot(VirtualPc& pc) {
+  const auto folder = screenshotFolder();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+  if (writeIndexedPng(folder / ("vant-" + std::string(stamp) + ".png"), captureScreen(pc.video()))) pc.beep();
+}
+
+void SdlBackend::idle(VirtualPc&, std::chrono::nanoseconds maxWait) {
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(maxWait).count();
+  // Returns at the first event without taking it; pump() takes it.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<long long>(ms, 1, 1000)));
+}
+
+void SdlBackend::toScreen(int& x, int& y) const {
+  x = (x - offsetX_) / scale_;
+  y = (y - offsetY_) / scale_;
+}
+
+void SdlBackend::present(const VirtualPc& pc) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || surface->format->BytesPerPixel != 4) return;
+  const Video& video = pc.video();
+  const bool graphics = video.mode() == VideoMode::Graphics;
+  const std::uint8_t* source;
+  int height;
+  if (graphics) {
+    source = video.framebuffer().pixels().data();
+    height = kHeight;
+  } else {
+    renderTextScreen(video.textScreen(), textImage_);
+    source = textImage_.pixels.data();
+    height = textImage_.height;
+  }
+  std::array<std::uint32_t, 16> colours;
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = kDefaultPalette[static_cast<std::size_t>(i)];
+    colours[i] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
+  }
+  // The largest whole factor that fits, centred; the rest of the window black.
+  scale_ = std::max(1, std::min(surface->w / kWidth, surface->h / height));
+  offsetX_ = std::max(0, (surface->w - kWidth * scale_) / 2);
+  offsetY_ = std::max(0, (surface->h - height * scale_) / 2);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  auto* base = static_cast<std::uint8_t*>(surface->pixels);
+  const int outWidth = std::min(surface->w - offsetX_, kWidth * scale_);
+  line_.resize(static_cast<std::size_t>(kWidth) * scale_);
+  const bool pointer = graphics && pc.mouse().pointerVisible();
+  const MouseReading at = pc.mouse().raw();
+  // Black around the picture: whole rows above and below, margins beside it.
+  const auto clearRow = [&](int y, int from, int to) {
+    if (to > from) std::memset(base + static_cast<std::ptrdiff_t>(y) * surface->pitch + from * 4, 0, static_cast<std::size_t>(to - from) * 4);
+  };
+  for (int y = 0; y < surface->h; ++y) {
+    if (y < offsetY_ || y >= offsetY_ + height * scale_) clearRow(y, 0, surface->w);
+    else {
+      clearRow(y, 0, offsetX_);
+      clearRow(y, offsetX_ + outWidth, surface->w);
+    }
+  }
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(y) * kWidth;
+    for (int x = 0; x < kWidth; ++x) std::fill_n(&line_[static_cast<std::size_t>(x) * scale_], scale_, colours[in[x] & 0x0F]);
+    // The pointer goes over the picture only, never into the framebuffer.
+    const int r = y - at.y;
+    if (pointer && r >= 0 && r < PointerSprite::kHeight) {
+      for (int c = 0; c < 16 && at.x + c < kWidth; ++c) {
+        const auto bit = static_cast<std::uint16_t>(0x8000 >> c);
+        const bool outline = kArrowPointer.outline[r] & bit, fill = kArrowPointer.fill[r] & bit;
+        if (outline || fill) std::fill_n(&line_[static_cast<std::size_t>(at.x + c) * scale_], scale_, colours[outline ? 0 : 15]);
+      }
+    }
+    for (int k = 0; k < scale_; ++k) {
+      const int outY = offsetY_ + y * scale_ + k;
+      if (outY >= surface->h) break;
+      std::memcpy(base + static_cast<std::ptrdiff_t>(outY) * surface->pitch + static_cast<std::ptrdiff_t>(offsetX_) * 4,
+                  line_.data(), static_cast<std::size_t>(outWidth) * 4);
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
+}
+
+}  // namespace vant::pc

@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pc/Backend.h"
+#include "pc/backends/sdl/SdlBeeper.h"
+#include "pc/video/ScreenImage.h"
+
+namespace vant::pc {
+
+// The virtual PC in a desktop window: the screen scaled by the largest whole factor that
+// fits, keys and the mouse from SDL events, the pointer drawn over the picture, the beep
+// on the audio device. Between polls that find nothing it sleeps in SDL's event wait.
+// It paints the window's own surface: no renderer, no texture, no GL stack.
+class SdlBackend final : public Backend {
+ public:
+  // nullptr and an error text when no window can be opened.
+  static std::unique_ptr<SdlBackend> open(std::string& error);
+  SdlBackend() = default;  // an unopened window; use open()
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  bool hasMouse() const override { return true; }
+  void pump(VirtualPc& pc, PollKind kind) override;
+  void idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) override;
+  void present(const VirtualPc& pc) override;
+  void beep() override { beeper_.beep(); }
+  void programStarted(std::string_view name) override;
+
+ private:
+  void handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key);
+  void toggleFullscreen();
+  void saveScreenshot(VirtualPc& pc);
+
+  // Maps a window position to a screen pixel.
+  void toScreen(int& x, int& y) const;
+
+  SDL_Window* window_ = nullptr;
+  SdlBeeper beeper_;
+  ScreenImage textImage_;
+  std::vector<std::uint32_t> line_;  // one scaled row, reused
+  // Where the last picture went in the window: whole-number scale and offset.
+  int scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  bool dropNextText_ = false;
+};
+
+}  // namespace vant::pc
