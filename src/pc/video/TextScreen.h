@@ -30,6 +30,7 @@ class TextScreen {
   virtual TextCell cell(int row, int column) const = 0;
   virtual int cursorRow() const = 0;
   virtual int cursorColumn() const = 0;
+  virtual bool cursorVisible() const { return true; }
 
   // True once after any change.
   virtual bool takeChanged() = 0;

@@ -1,0 +1,56 @@
+#include "pc/host/HostProcess.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <thread>
+
+namespace vant::pc {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Output until the text shows up or a generous limit passes.
+std::string outputUntil(HostProcess& p, std::string_view text) {
+  std::string out;
+  for (int i = 0; i < 500 && out.find(text) == std::string::npos; ++i) {
+    out += p.readOutput();
+    std::this_thread::sleep_for(10ms);
+  }
+  return out;
+}
+
+TEST(HostProcess, ProgramReadsTypedInputFromItsTerminal) {
+  std::string error;
+  auto p = HostProcess::start({"sh", "-c", "stty size; read x; echo got $x"}, "/tmp", error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_NE(outputUntil(*p, "25 80").find("25 80"), std::string::npos);
+  for (int i = 0; i < 500 && !p->waitingForInput(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(p->waitingForInput());
+  p->writeInput("hi\r");
+  EXPECT_NE(outputUntil(*p, "got hi").find("got hi"), std::string::npos);
+  for (int i = 0; i < 500 && !p->exitStatus(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(p->exitStatus(), 0);
+}
+
+TEST(HostProcess, RunsInTheGivenFolderAndReportsAMissingProgram) {
+  std::string error;
+  auto p = HostProcess::start({"pwd"}, "/usr", error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_NE(outputUntil(*p, "/usr").find("/usr"), std::string::npos);
+  EXPECT_FALSE(HostProcess::start({"no-such-program-here"}, "/tmp", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(HostProcess, HangUpEndsAProgramThatIgnoresIt) {
+  std::string error;
+  auto p = HostProcess::start({"sh", "-c", "trap '' HUP; echo ready; sleep 30"}, "/tmp", error);
+  ASSERT_TRUE(p) << error;
+  outputUntil(*p, "ready");
+  p->hangUp(100ms);
+  ASSERT_TRUE(p->exitStatus());
+  EXPECT_EQ(*p->exitStatus(), 128 + SIGKILL);
+}
+
+}  // namespace
+}  // namespace vant::pc
