@@ -21,6 +21,8 @@ class Backend {
   virtual void pump(VirtualPc& pc, PollKind kind) = 0;
   // Nothing to do: sleep until input may have come, at most maxWait.
   virtual void idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) = 0;
+  // The same while a host program runs: also ends when fd (its terminal) is readable.
+  virtual void idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait);
   // Shows the current picture; called only after it changed.
   virtual void present(const VirtualPc& pc) = 0;
   virtual void beep() = 0;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "pc/video/CellTextScreen.h"
+#include "pc/terminal/VtermTextScreen.h"
 
 namespace vant::pc {
 
 VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock, std::filesystem::path currentDir)
     : backend_(std::move(backend)),
       clock_(clock),
-      video_(std::make_unique<CellTextScreen>()),
+      video_(std::make_unique<VtermTextScreen>()),
       currentDir_(std::move(currentDir)) {
   mouse_.setInstalled(backend_->hasMouse());
 }

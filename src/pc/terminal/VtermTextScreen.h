@@ -36,11 +36,11 @@ class VtermTextScreen final : public TextScreen {
   }
 
   // A host program's output, as its terminal receives it (UTF-8 and escape sequences).
-  void writeTerminalBytes(std::string_view bytes);
+  void writeTerminalBytes(std::string_view bytes) override;
   // The bytes the terminal sends to the program for a PC key string (xterm sequences,
   // following the modes the program has set), plus any answers to its queries.
-  std::string keyBytes(std::string_view pcKey);
-  std::string takeTerminalReplies();
+  std::string keyBytes(std::string_view pcKey) override;
+  std::string takeTerminalReplies() override;
 
   // Terminal side: what libvterm reports.
   void markChanged() { changed_ = true; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vant::pc {
@@ -34,6 +35,12 @@ class TextScreen {
 
   // True once after any change.
   virtual bool takeChanged() = 0;
+
+  // The terminal side, for a host program attached to the screen: its output bytes,
+  // the bytes a PC key string sends it, and answers to its queries.
+  virtual void writeTerminalBytes(std::string_view bytes) { print(bytes); }
+  virtual std::string keyBytes(std::string_view pcKey) { return std::string(pcKey); }
+  virtual std::string takeTerminalReplies() { return {}; }
 };
 
 }  // namespace vant::pc

@@ -128,6 +128,12 @@ void HeadlessBackend::idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) {
   if (sleep > nanoseconds{0}) std::this_thread::sleep_for(sleep);
 }
 
+void HeadlessBackend::idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait) {
+  checkTimeout();
+  // Short slices, so that the time limit is noticed.
+  Backend::idleUntilReadable(pc, fd, std::min<nanoseconds>(maxWait, milliseconds{20}));
+}
+
 void HeadlessBackend::checkTimeout() const {
   if (!options_.timeoutSeconds) return;
   const auto elapsed = duration<double>(steady_clock::now() - started_).count();

@@ -25,6 +25,7 @@ class HeadlessBackend final : public Backend {
   bool hasMouse() const override { return true; }
   void pump(VirtualPc& pc, PollKind kind) override;
   void idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) override;
+  void idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait) override;
   void present(const VirtualPc&) override {}
   void beep() override {}
 

@@ -1,5 +1,7 @@
 #include "pc/backends/sdl/SdlBackend.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -187,6 +189,18 @@ void SdlBackend::idle(VirtualPc&, std::chrono::nanoseconds maxWait) {
 void SdlBackend::toScreen(int& x, int& y) const {
   x = (x - offsetX_) / scale_;
   y = (y - offsetY_) / scale_;
+}
+
+void SdlBackend::idleUntilReadable(VirtualPc&, int fd, std::chrono::nanoseconds maxWait) {
+  // SDL cannot wait on a descriptor of ours: watch the terminal in short slices and look
+  // for window events between them.
+  const auto end = std::chrono::steady_clock::now() + maxWait;
+  pollfd watch{fd, POLLIN, 0};
+  do {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (poll(&watch, 1, 10) > 0) return;
+  } while (std::chrono::steady_clock::now() < end);
 }
 
 void SdlBackend::present(const VirtualPc& pc) {

@@ -28,6 +28,7 @@ class SdlBackend final : public Backend {
   bool hasMouse() const override { return true; }
   void pump(VirtualPc& pc, PollKind kind) override;
   void idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) override;
+  void idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait) override;
   void present(const VirtualPc& pc) override;
   void beep() override { beeper_.beep(); }
   void programStarted(std::string_view name) override;

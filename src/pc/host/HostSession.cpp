@@ -1,0 +1,56 @@
+#include "pc/host/HostSession.h"
+
+#include <chrono>
+
+#include "pc/host/HostProcess.h"
+
+namespace vant::pc {
+namespace {
+using namespace std::chrono;
+// A program that has written nothing for this long is taken to wait for input. After a
+// key it gets the same time to take it up: the kernel echoes a key at once, before the
+// program has even read it.
+constexpr auto kQuietIsWaiting = milliseconds(100);
+}  // namespace
+
+int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv) {
+  std::string error;
+  auto process = HostProcess::start(argv, pc.currentDir(), error);
+  TextScreen& screen = pc.video().textScreen();
+  if (!process) {
+    pc.video().print(argv.empty() ? std::string() : argv[0] + ": " + error, true);
+    pc.presentIfChanged();
+    return -1;
+  }
+  pc.backend().programStarted(argv[0]);
+  auto lastOutput = steady_clock::now();
+  auto lastInput = steady_clock::time_point{};
+  for (;;) {
+    bool busy = false;
+    if (const std::string out = process->readOutput(); !out.empty()) {
+      screen.writeTerminalBytes(out);
+      lastOutput = steady_clock::now();
+      busy = true;
+    }
+    if (const std::string replies = screen.takeTerminalReplies(); !replies.empty()) process->writeInput(replies);
+    if (const auto status = process->exitStatus()) {
+      screen.writeTerminalBytes(process->readOutput());
+      pc.presentIfChanged();
+      return *status;
+    }
+    const auto now = steady_clock::now();
+    const bool waiting = now - lastInput >= kQuietIsWaiting &&
+                         (process->waitingForInput() || now - lastOutput >= kQuietIsWaiting);
+    // Throws RunStopped when vant must end; the process is then hung up as it unwinds.
+    pc.backend().pump(pc, waiting ? PollKind::Key : PollKind::Tick);
+    while (!pc.keyboard().empty()) {
+      process->writeInput(screen.keyBytes(pc.keyboard().pop()));
+      lastInput = steady_clock::now();
+      busy = true;
+    }
+    pc.presentIfChanged();
+    if (!busy) pc.backend().idleUntilReadable(pc, process->terminalFd(), waiting ? milliseconds(50) : milliseconds(10));
+  }
+}
+
+}  // namespace vant::pc
