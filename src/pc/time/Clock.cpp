@@ -9,7 +9,13 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::int64_t kNsPerTick = static_cast<std::int64_t>(1e9 / Clock::kTicksPerSecond);
+// Virtual time counts in fifths of a timer-chip cycle, in which a tick (65536 cycles) and
+// a hundredth of a second (11931.8 cycles) are both whole: n ticks then move the counter
+// by exactly n, from any starting moment.
+constexpr std::int64_t kUnitsPerSecond = 1193180 * 5;
+constexpr std::int64_t kUnitsPerTick = 65536 * 5;
+constexpr std::int64_t kUnitsPerHundredth = kUnitsPerSecond / 100;
+constexpr std::int64_t kSecondsPerDay = 86400;
 
 DateTime fromLocalNs(std::int64_t nsSinceEpoch, bool asUtc) {
   const std::time_t secs = static_cast<std::time_t>(nsSinceEpoch / 1'000'000'000);
@@ -28,12 +34,11 @@ DateTime fromLocalNs(std::int64_t nsSinceEpoch, bool asUtc) {
 }
 
 // Virtual time runs on a timeline with no zone and no daylight saving.
-std::int64_t toUtcNs(const DateTime& dt) {
+std::int64_t epochSeconds(const DateTime& dt) {
   const auto days = sys_days{year{dt.year} / month{static_cast<unsigned>(dt.month)} /
                              day{static_cast<unsigned>(dt.day)}};
   const auto t = days + hours{dt.hour} + minutes{dt.minute} + seconds{dt.second};
-  return duration_cast<nanoseconds>(t.time_since_epoch()).count() +
-         static_cast<std::int64_t>(dt.hundredths) * 10'000'000;
+  return duration_cast<seconds>(t.time_since_epoch()).count();
 }
 
 bool readNumber(std::string_view text, std::size_t pos, std::size_t len, int& out) {
@@ -72,26 +77,39 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
 
 Clock::Clock(std::optional<DateTime> start) : start_(start) {}
 
+Clock::VirtualMoment Clock::virtualMoment() const {
+  const std::int64_t units = start_->hundredths * kUnitsPerHundredth + elapsedUnits_;
+  return {epochSeconds(*start_) + units / kUnitsPerSecond, units % kUnitsPerSecond};
+}
+
 DateTime Clock::now() const {
-  if (start_) return fromLocalNs(toUtcNs(*start_) + elapsedNs_, true);
+  if (start_) {
+    const VirtualMoment at = virtualMoment();
+    DateTime dt = fromLocalNs(at.epochSeconds * 1'000'000'000, true);
+    dt.hundredths = static_cast<int>(at.units / kUnitsPerHundredth);
+    return dt;
+  }
   const auto ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
   return fromLocalNs(ns, false);
 }
 
 std::uint32_t Clock::ticks() const {
-  std::int64_t ns;
-  if (start_) ns = toUtcNs(*start_) + elapsedNs_;
-  else ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-  const DateTime dt = start_ ? fromLocalNs(ns, true) : fromLocalNs(ns, false);
-  return ticksOf(dt, static_cast<int>(ns % 1'000'000'000));
+  if (start_) {
+    const VirtualMoment at = virtualMoment();
+    const std::int64_t secondOfDay = ((at.epochSeconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const std::int64_t sinceMidnight = secondOfDay * kUnitsPerSecond + at.units;
+    return static_cast<std::uint32_t>(sinceMidnight / kUnitsPerTick);
+  }
+  const auto ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+  return ticksOf(fromLocalNs(ns, false), static_cast<int>(ns % 1'000'000'000));
 }
 
 void Clock::advanceTicks(std::int64_t count) {
-  if (start_ && count > 0) elapsedNs_ += count * kNsPerTick;
+  if (start_ && count > 0) elapsedUnits_ += count * kUnitsPerTick;
 }
 
 void Clock::advanceSeconds(double seconds) {
-  if (start_ && seconds > 0) elapsedNs_ += static_cast<std::int64_t>(seconds * 1e9);
+  if (start_ && seconds > 0) elapsedUnits_ += std::llround(seconds * kUnitsPerSecond);
 }
 
 std::chrono::nanoseconds Clock::untilNextTick() const {

@@ -37,10 +37,17 @@ class Clock {
   std::chrono::nanoseconds untilNextSecond() const;
 
  private:
+  // A virtual moment: whole seconds since the epoch and the units past that second.
+  struct VirtualMoment {
+    std::int64_t epochSeconds;
+    std::int64_t units;
+  };
   explicit Clock(std::optional<DateTime> start);
-  // Time since the virtual start, in nanoseconds.
+  VirtualMoment virtualMoment() const;
+
   std::optional<DateTime> start_;
-  std::int64_t elapsedNs_ = 0;
+  // Time since the virtual start, in the exact units of Clock.cpp.
+  std::int64_t elapsedUnits_ = 0;
 };
 
 }  // namespace vant::pc

@@ -63,7 +63,7 @@ std::string cp437ToUtf8(std::string_view text) {
   out.reserve(text.size());
   for (char ch : text) {
     const auto code = static_cast<std::uint8_t>(ch);
-    // Plain ASCII stays as it is, so tabs and line ends keep their meaning.
+    // Control codes become the symbols the adapter draws for them.
     if (code >= 32 && code < 127) out += ch;
     else appendUtf8(out, kUnicode[code]);
   }
