@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "common/files/FieldReader.h"
 
@@ -51,22 +53,51 @@ TEST(LineForms, WritesPlainLines) {
   }
 }
 
-TEST(LineForms, WrittenFileReadsBack) {
-  const std::string file = quotedRecordLine({2215.5, "AB12CD", -3, "has \"quotes\", comma"}) +
-                           plainNumberLine(-0.125) + plainNumberLine(42) +
-                           quotedRecordLine({"\x80\xFE\xFF", 1.0 / 3}) + plainLine("free text");
-  FieldReader reader(file);
-  EXPECT_EQ(reader.readNumber(), 2215.5);
-  EXPECT_EQ(reader.readString(), "AB12CD");
-  EXPECT_EQ(reader.readNumber(), -3);
-  EXPECT_EQ(reader.readString(), "has 'quotes', comma");
-  EXPECT_EQ(reader.readNumber(), -0.125);
-  EXPECT_EQ(reader.readNumber(), 42);
-  EXPECT_EQ(reader.readString(), "\x80\xFE\xFF");
-  EXPECT_EQ(reader.readNumber(), 1.0 / 3);
-  EXPECT_EQ(reader.readLine(), "free text");
-  EXPECT_TRUE(reader.atEnd());
-  EXPECT_EQ(reader.readString(), std::nullopt);
+TEST(LineForms, WrittenItemsReadBack) {
+  // Each case is one field-reader statement over what the writers produced, crossing line ends.
+  using Item = std::variant<std::string, double>;
+  struct Case {
+    std::string file;
+    std::vector<Item> items;
+  };
+  const Case cases[] = {
+      {quotedRecordLine({"a,b", " pad ", "", "x , y"}), {"a,b", " pad ", "", "x , y"}},
+      {quotedRecordLine({0, -5, 2.5, 0.1, 1e15, 1.0 / 3}), {0.0, -5.0, 2.5, 0.1, 1e15, 1.0 / 3}},
+      {quotedRecordLine({"", 0, ""}), {"", 0.0, ""}},
+      {quotedRecordLine({2215.5, "AB12CD"}) + quotedRecordLine({"second", -3}),
+       {2215.5, "AB12CD", "second", -3.0}},
+      {plainNumberLine(0) + plainNumberLine(-5) + plainNumberLine(2.5) + plainNumberLine(0.1) +
+           plainNumberLine(1e15),
+       {0.0, -5.0, 2.5, 0.1, 1e15}},
+      {plainLine("08:30:00") + plainLine("") + plainLine("C:") + quotedRecordLine({"No "}),
+       {"08:30:00", "", "C:", "No "}},
+      {quotedRecordLine({"has \"quotes\", comma"}), {"has 'quotes', comma"}},
+      {quotedRecordLine({"\x80\xFE\xFF",
+                         "\xFE"
+                         "WP"}),
+       {"\x80\xFE\xFF",
+        "\xFE"
+        "WP"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    FieldReader reader(c.file);
+    for (const Item& item : c.items) {
+      if (const auto* text = std::get_if<std::string>(&item)) {
+        EXPECT_EQ(reader.readString(), *text);
+      } else {
+        EXPECT_EQ(reader.readNumber(), std::get<double>(item));
+      }
+    }
+    EXPECT_TRUE(reader.atEnd());
+  }
+}
+
+TEST(LineForms, WholeLineReadTakesQuotesAndCommas) {
+  FieldReader reader(quotedRecordLine({"a,b", 1}) + plainLine("free, \"text\""));
+  EXPECT_EQ(reader.readLine(), "\"a,b\",1");
+  EXPECT_EQ(reader.readLine(), "free, \"text\"");
+  EXPECT_EQ(reader.readLine(), std::nullopt);
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ std::size_t FieldReader::nextItemStart() const {
 }
 
 std::optional<std::string> FieldReader::readString() {
-  pos_ = nextItemStart();
-  if (pos_ >= bytes_.size()) return std::nullopt;
+  if (atEnd()) return std::nullopt;
+  // Only blanks: a line end here ends an empty item, so an empty line reads as "".
+  while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
 
   std::string item;
   if (bytes_[pos_] == '"') {

@@ -15,7 +15,9 @@ class FieldReader {
 
   // A quoted item runs to its closing quote, commas included; anything after the quote up to
   // the next comma or line end is dropped. Any other item runs to the next comma or line end,
-  // less its trailing blanks. Blanks and line ends before an item are skipped.
+  // less its trailing blanks. Blanks before an item are skipped, line ends are not: an empty
+  // line between items is an empty item (a file's empty date or root directory). nullopt once
+  // only blanks and line ends remain.
   std::optional<std::string> readString();
 
   // The item read as above, converted as BASIC's VAL does (0 for an empty or non-numeric item).

@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -12,5 +15,17 @@ std::optional<double> leadingNumber(std::string_view text);
 
 // VAL: the leading number, or 0 when there is none.
 double numericValue(std::string_view text);
+
+// A number as an integer variable of type T takes it: rounded to the nearest integer, halves to
+// the even one, as BASIC rounds. nullopt where BASIC would stop with an overflow.
+template <std::signed_integral T>
+requires(sizeof(T) <= 4)  // every limit exactly representable as a double
+    std::optional<T> roundedInteger(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= std::numeric_limits<T>::min() && rounded <= std::numeric_limits<T>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<T>(rounded);
+}
 
 }  // namespace vant::files

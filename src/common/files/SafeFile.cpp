@@ -131,11 +131,15 @@ bool appendLines(const std::filesystem::path& file, std::string_view lines) {
   if (lines.back() != '\n') return false;
   OpenFile out(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
   if (!out.isOpen()) return false;
+  struct stat before {};
+  if (::fstat(out.fd(), &before) != 0) return false;
   ssize_t written = 0;
   do {
     written = ::write(out.fd(), lines.data(), lines.size());
   } while (written < 0 && errno == EINTR);
   const bool whole = written == static_cast<ssize_t>(lines.size());
+  // A full disk can take part of the text: cut it off, or the next line would run on from it.
+  if (!whole && written > 0) (void)::ftruncate(out.fd(), before.st_size);
   return out.close() && whole;
 }
 

@@ -13,7 +13,8 @@ namespace vant::files {
 bool replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 // Appends whole lines (text ending with a line end) in one write, so that lines appended by
-// several programs never interleave. A text not ending with a line end is refused.
+// several programs never interleave. A text not ending with a line end is refused, and a write
+// the disk takes only part of is taken back, so the file never ends in half a line.
 bool appendLines(const std::filesystem::path& file, std::string_view lines);
 
 // The bytes of a regular file; nullopt when it is missing, not a regular file or unreadable.
