@@ -2,13 +2,25 @@
 #include <filesystem>
 #include <string>
 
+#include "common/files/PageFile.h"
+
 namespace vant::launcher {
 
 // The XDG data folder's vant directory: $XDG_DATA_HOME/vant or ~/.local/share/vant.
 std::filesystem::path defaultInstallDir();
 
-// Creates the installation directory and the files it ships with when they are missing;
-// never overwrites one. Returns an error text, empty on success.
-std::string ensureInstallation(const std::filesystem::path& dir);
+// A folder as the virtual PC's drives name it, the way CONFIG.IFO and the pages hold it.
+struct DosPlace {
+  std::string drive;      // "C:"
+  std::string directory;  // below the root, without a leading backslash: ".local\share\vant"
+};
+
+// When dir does not exist, creates it as an installer would: CONFIG.IFO naming place (with an
+// empty third item and blanking on), orvlfont.ifo and firstPage as PAGE1.DAT. An existing
+// directory only gains orvlfont.ifo, the shipped font, when it lacks it: nothing there is ever
+// overwritten, and a missing CONFIG.IFO stays missing for the menu to report. Returns an error
+// text, empty on success.
+std::string ensureInstallation(const std::filesystem::path& dir, const DosPlace& place,
+                               const files::PageFile& firstPage);
 
 }  // namespace vant::launcher

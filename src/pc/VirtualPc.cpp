@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "pc/RunStopped.h"
 #include "pc/terminal/VtermTextScreen.h"
 
 namespace vant::pc {
 
 VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock, std::filesystem::path currentDir)
+    : VirtualPc(std::move(backend), clock, dos::Dos::rootedAt(currentDir)) {}
+
+VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock, dos::Dos dos)
     : backend_(std::move(backend)),
       clock_(clock),
       video_(std::make_unique<VtermTextScreen>()),
-      currentDir_(std::move(currentDir)) {
+      dos_(std::move(dos)) {
   mouse_.setInstalled(backend_->hasMouse());
 }
 
 std::string VirtualPc::readKey() {
+  mouseOnlyPolls_ = 0;
+  checkStopSignals();
   backend_->pump(*this, PollKind::Key);
   presentIfChanged();
   std::string key = keyboard_.pop();
@@ -27,14 +33,18 @@ std::string VirtualPc::readKey() {
 }
 
 MouseReading VirtualPc::readMouse() {
+  checkStopSignals();
   backend_->pump(*this, PollKind::Mouse);
   presentIfChanged();
   const MouseReading reading = mouse_.read();
   const bool same = reading.x == lastMouse_.x && reading.y == lastMouse_.y &&
                     reading.buttons == lastMouse_.buttons;
   lastMouse_ = reading;
-  // A loop that only watches the mouse must not spin either.
-  if (same && !clock_.isVirtual()) idleAfterEmptyPoll();
+  // A loop that only watches the mouse must not spin either, and lets virtual time pass.
+  if (same) {
+    if (!clock_.isVirtual()) idleAfterEmptyPoll();
+    else if (++mouseOnlyPolls_ >= 2) clock_.advanceTicks(1);
+  }
   return reading;
 }
 
@@ -49,6 +59,7 @@ void VirtualPc::waitTicks(int n) {
   for (int i = 0; i < n; ++i) {
     const std::uint8_t low = static_cast<std::uint8_t>(clock_.ticks());
     while (static_cast<std::uint8_t>(clock_.ticks()) == low) {
+      checkStopSignals();
       backend_->pump(*this, PollKind::Tick);
       presentIfChanged();
       backend_->idle(*this, clock_.untilNextTick());
@@ -59,6 +70,11 @@ void VirtualPc::waitTicks(int n) {
 void VirtualPc::beep() {
   ++beeps_;
   backend_->beep();
+}
+
+void VirtualPc::checkStopSignals() {
+  if (!stopSignals_) return;
+  if (const auto signal = stopSignals_->pending()) throw RunStopped{128 + *signal, "vant: stopped by a signal"};
 }
 
 void VirtualPc::presentIfChanged() {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "pc/Backend.h"
+#include "pc/StopSignals.h"
+#include "pc/dos/Dos.h"
 #include "pc/input/KeyboardRing.h"
 #include "pc/input/Mouse.h"
 #include "pc/time/Clock.h"
@@ -16,8 +18,9 @@ namespace vant::pc {
 // deliver input and present the picture, and an empty poll sleeps instead of spinning.
 class VirtualPc {
  public:
-  // Takes ownership of the backend.
+  // Takes ownership of the backend. The DOS has one drive, C:, on currentDir.
   VirtualPc(std::unique_ptr<Backend> backend, Clock clock, std::filesystem::path currentDir);
+  VirtualPc(std::unique_ptr<Backend> backend, Clock clock, dos::Dos dos);
 
   Video& video() { return video_; }
   const Video& video() const { return video_; }
@@ -27,10 +30,13 @@ class VirtualPc {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Backend& backend() { return *backend_; }
+  dos::Dos& dos() { return dos_; }
+  const dos::Dos& dos() const { return dos_; }
 
   // The DOS current directory as a host folder; data files are opened here by bare name.
-  const std::filesystem::path& currentDir() const { return currentDir_; }
-  void setCurrentDir(std::filesystem::path dir) { currentDir_ = std::move(dir); }
+  const std::filesystem::path& currentDir() const { return dos_.currentFolder(); }
+  // False and nothing changed when no drive holds the folder.
+  bool setCurrentDir(const std::filesystem::path& dir) { return dos_.enterHostFolder(dir); }
 
   // The next key string, or "" when none is waiting.
   std::string readKey();
@@ -43,6 +49,11 @@ class VirtualPc {
   // Presents the picture if it changed since it was last shown.
   void presentIfChanged();
 
+  // Takes ownership; from now on a stop signal ends the run at the next poll.
+  void watchStopSignals(std::unique_ptr<StopSignals> signals) { stopSignals_ = std::move(signals); }
+  // Throws RunStopped when a stop signal has come. Every poll calls it.
+  void checkStopSignals();
+
  private:
   void idleAfterEmptyPoll();
 
@@ -51,10 +62,12 @@ class VirtualPc {
   Video video_;
   KeyboardRing keyboard_;
   Mouse mouse_;
-  std::filesystem::path currentDir_;
+  dos::Dos dos_;
   MouseReading lastMouse_;
   int beeps_ = 0;
+  int mouseOnlyPolls_ = 0;
   bool pointerWasVisible_ = false;
+  std::unique_ptr<StopSignals> stopSignals_;
 };
 
 }  // namespace vant::pc

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vant::files {
+
+// The tree picture file (CDIRTREE.002): a drawing of the folders of the tree list file
+// (CDIRTREE.001) in box-drawing characters of the PC character set.
+
+// The picture line of one path of the list ("C:\DOS\UTIL"), without its line end. Each name
+// keeps the column it has in the full path.
+std::string treePictureLine(std::string_view path);
+
+// The whole picture for the bytes of a list: the ROOT line, then one line per path up to the
+// end of the list or its first empty line; every line ends in CR LF.
+std::string treePicture(std::string_view treeList);
+
+// Reads CDIRTREE.001 from dir and replaces CDIRTREE.002 there with its picture. False, and
+// nothing written, when the list cannot be read or the picture cannot be written.
+bool writeTreePicture(const std::filesystem::path& dir);
+
+}  // namespace vant::files

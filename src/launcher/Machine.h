@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "launcher/Options.h"
+#include "pc/dos/Dos.h"
+
+namespace vant::launcher {
+
+// What vant builds its virtual PC from, once the settings, the options and the installation
+// are sorted out.
+struct Machine {
+  pc::dos::Dos dos;  // drives and printer ports; the current directory is the installation
+  std::filesystem::path installDir;
+};
+
+// Reads vant's settings file, builds the drive table and the printer ports, and creates the
+// installation when it is missing. An installation folder that no drive holds is given the
+// next free letter, so that the programs can always name it. nullopt, with a message for the
+// user in error, when the settings or options are wrong or the installation can't be made.
+std::optional<Machine> setUpMachine(const Options& options, std::string& error);
+
+}  // namespace vant::launcher

@@ -1,0 +1,75 @@
+#include "launcher/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace vant::launcher {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  const auto start = text.find_first_not_of(" \t\r");
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
+}
+
+std::string lowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+}  // namespace
+
+Settings Settings::parse(std::string_view text, std::string& problem) {
+  Settings settings;
+  int number = 0;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = trimmed(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++number;
+    if (line.empty() || line.front() == '#') continue;
+    const auto equals = line.find('=');
+    const std::string_view key =
+        trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
+    if (equals == std::string_view::npos || key.empty()) {
+      if (problem.empty()) problem = "line " + std::to_string(number) + ": not \"key = value\"";
+      continue;
+    }
+    settings.entries_.push_back(
+        {number, lowerCase(key), std::string(trimmed(line.substr(equals + 1)))});
+  }
+  return settings;
+}
+
+Settings Settings::read(const std::filesystem::path& file, std::string& problem) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::string lineProblem;
+  Settings settings = parse(text.str(), lineProblem);
+  if (!lineProblem.empty()) problem = file.string() + ", " + lineProblem;
+  return settings;
+}
+
+std::optional<std::string> Settings::value(std::string_view key) const {
+  const std::string wanted = lowerCase(key);
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (it->key == wanted) return it->value;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path settingsFile() {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
+    return std::filesystem::path(config) / "vant" / "vant.conf";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / ".config" / "vant" / "vant.conf";
+}
+
+}  // namespace vant::launcher

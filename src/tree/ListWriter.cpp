@@ -1,0 +1,45 @@
+#include "tree/ListWriter.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vant::tree {
+namespace {
+
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+ListWriter::ListWriter(int fd) : fd_(fd), buffer_(std::make_unique<char[]>(kBufferBytes)) {}
+
+void ListWriter::write(std::string_view bytes) {
+  total_ += bytes.size();
+  if (used_ + bytes.size() > kBufferBytes) {
+    flush();
+    if (bytes.size() > kBufferBytes) {
+      failed_ = failed_ || !writeAll(fd_, bytes.data(), bytes.size());
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+  used_ += bytes.size();
+}
+
+bool ListWriter::flush() {
+  if (used_ > 0 && !failed_) failed_ = !writeAll(fd_, buffer_.get(), used_);
+  used_ = 0;
+  return !failed_;
+}
+
+}  // namespace vant::tree
