@@ -13,4 +13,7 @@ fill, redraw = runs["BM_PlainFill"], runs["BM_FullRedraw"]
 print(f"plain fill   {fill/1000:8.2f} us")
 print(f"full redraw  {redraw/1000:8.2f} us")
 print(f"redraw / fill = {redraw/fill:.1f} (goal: at most 20)")
+launch = runs.get("BM_BatchRunsHostTrue")
+if launch is not None:
+    print(f"batch file running host true: {launch:.2f} ms")
 PY

@@ -4,13 +4,14 @@
 #include <sstream>
 
 #include "gate/Orvlpas.h"
-#include "launcher/Installation.h"
+#include "launcher/Machine.h"
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/backends/sdl/SdlBackend.h"
 #include "pc/command/CommandInterpreter.h"
+#include "tree/Orvltree.h"
 
 namespace {
 
@@ -25,18 +26,29 @@ std::vector<pc::ScriptLine> loadScript(const std::optional<std::filesystem::path
   return pc::parseScript(text.str());
 }
 
-void registerPrograms(pc::CommandInterpreter& interpreter) {
+void registerPrograms(pc::CommandInterpreter& interpreter, const std::filesystem::path& installDir) {
   interpreter.registerProgram("ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) {
     return Orvlpas(pc).run(tail);
+  });
+  interpreter.registerProgram("ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) {
+    return Orvltree(pc).run(tail);
+  });
+  // The restart command the exit message names: the menu, from the installation directory.
+  interpreter.registerProgram("VANT", [&interpreter, installDir](pc::VirtualPc& pc, std::string_view) {
+    pc.setCurrentDir(installDir);
+    interpreter.runLine("ORVLMNU");
+    return 0;
   });
 }
 
 int run(const launcher::Options& options) {
-  const auto installDir = options.installDir.value_or(launcher::defaultInstallDir());
-  if (const std::string error = launcher::ensureInstallation(installDir); !error.empty()) {
-    std::cerr << "vant: " << error << '\n';
+  std::string setupError;
+  auto setup = launcher::setUpMachine(options, setupError);
+  if (!setup) {
+    std::cerr << "vant: " << setupError << '\n';
     return 2;
   }
+  const auto installDir = setup->installDir;
   std::unique_ptr<pc::Backend> backend;
   if (options.headless) {
     backend = std::make_unique<pc::HeadlessBackend>(
@@ -50,11 +62,18 @@ int run(const launcher::Options& options) {
     }
   }
   const pc::Clock clock = options.clock ? pc::Clock::startingAt(*options.clock) : pc::Clock::real();
-  pc::VirtualPc machine(std::move(backend), clock, installDir);
+  pc::VirtualPc machine(std::move(backend), clock, std::move(setup->dos));
+  machine.watchStopSignals(std::make_unique<pc::StopSignals>());
   pc::CommandInterpreter interpreter(machine);
-  registerPrograms(interpreter);
+  registerPrograms(interpreter, installDir);
   try {
-    interpreter.runLine(options.commandLine.empty() ? "ORVLMNU" : options.commandLine);
+    if (!options.commandLine.empty()) {
+      interpreter.runLine(options.commandLine);
+    } else {
+      // As a PC starts its shell: the menu, then the prompt until EXIT.
+      interpreter.runLine("ORVLMNU");
+      interpreter.runInteractive();
+    }
   } catch (const pc::RunStopped& stop) {
     if (!stop.message.empty()) std::cerr << stop.message << '\n';
     return stop.exitStatus;

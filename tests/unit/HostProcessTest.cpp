@@ -25,8 +25,9 @@ TEST(HostProcess, ProgramReadsTypedInputFromItsTerminal) {
   auto p = HostProcess::start({"sh", "-c", "stty size; read x; echo got $x"}, "/tmp", error);
   ASSERT_TRUE(p) << error;
   EXPECT_NE(outputUntil(*p, "25 80").find("25 80"), std::string::npos);
-  for (int i = 0; i < 500 && !p->waitingForInput(); ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_TRUE(p->waitingForInput());
+  for (int i = 0; i < 500 && !p->activity().readingTerminal; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_TRUE(p->activity().readingTerminal);
+  EXPECT_FALSE(p->activity().running);
   p->writeInput("hi\r");
   EXPECT_NE(outputUntil(*p, "got hi").find("got hi"), std::string::npos);
   for (int i = 0; i < 500 && !p->exitStatus(); ++i) std::this_thread::sleep_for(10ms);

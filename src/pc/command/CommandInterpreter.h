@@ -1,29 +1,73 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/VirtualPc.h"
 
 namespace vant::pc {
 
-// A program of the virtual PC: gets the machine and its command tail as typed.
+// A program of the PC: gets the machine and its command tail as typed.
 using Program = std::function<int(VirtualPc& pc, std::string_view commandTail)>;
 
-// Runs command lines: a command word names a program of the PC, matched without regard
-// to case. The PC knows no program by itself; they are registered by name.
+// The command interpreter of the virtual PC. A command word is, without regard to case:
+// an internal command, a program of the PC, a batch file or executable of the current
+// directory (NAME, NAME.COM, NAME.EXE, NAME.BAT, as DOS tried them), or a program on the
+// host's PATH. The PC knows no program by itself; they are registered by name.
 class CommandInterpreter {
  public:
-  explicit CommandInterpreter(VirtualPc& pc) : pc_(pc) {}
+  explicit CommandInterpreter(VirtualPc& pc);
 
   void registerProgram(std::string_view name, Program program);
-  // Runs one line; an unknown command prints "Bad command or file name" on the text screen.
+  // Runs one command line; a batch file runs to its end.
   void runLine(std::string_view line);
+  // The prompt: reads command lines from the keyboard (stuffed keys first) until EXIT.
+  void runInteractive();
+  bool exitRequested() const { return exitRequested_; }
+
+  // Where a command's output goes: the text screen, or text gathered for a file.
+  class Output;
 
  private:
+  struct Batch;
+  using Internal = void (CommandInterpreter::*)(std::string_view tail, Output& out);
+
+  void runPipeline(std::string_view line);
+  void runSimple(std::string_view text, const std::string& inputFile, Output& out);
+  bool runInternal(const std::string& word, std::string_view tail, Output& out);
+  void runBatch(const std::filesystem::path& file, std::string_view arguments);
+  std::optional<std::filesystem::path> findInCurrentDirectory(const std::string& word, bool& isBatch) const;
+  std::string expandVariables(std::string_view line) const;
+  std::string readLine();
+  void showPrompt();
+  std::string promptText() const;
+  std::vector<std::string> environment() const;
+
+  // Internal commands.
+  void echo(std::string_view tail, Output& out);
+  void pause(std::string_view tail, Output& out);
+  void cls(std::string_view tail, Output& out);
+  void chdir(std::string_view tail, Output& out);
+  void call(std::string_view tail, Output& out);
+  void rem(std::string_view tail, Output& out);
+  void command(std::string_view tail, Output& out);
+  void ver(std::string_view tail, Output& out);
+  void exit(std::string_view tail, Output& out);
+  void dir(std::string_view tail, Output& out);
+  void type(std::string_view tail, Output& out);
+  void set(std::string_view tail, Output& out);
+
   VirtualPc& pc_;
   std::map<std::string, Program> programs_;  // keys upper case
+  std::map<std::string, std::string> variables_;  // SET, keys upper case
+  std::vector<Batch*> batches_;  // innermost last
+  bool echoOn_ = true;
+  bool calling_ = false;  // CALL: a batch file named next returns here
+  bool exitRequested_ = false;
 };
 
 }  // namespace vant::pc

@@ -15,7 +15,9 @@
 namespace vant::pc {
 
 std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& argv,
-                                                const std::filesystem::path& dir, std::string& error) {
+                                                const std::filesystem::path& dir, std::string& error,
+                                                const Redirect& redirect,
+                                                const std::vector<std::string>& env) {
   if (argv.empty()) {
     error = "nothing to run";
     return nullptr;
@@ -41,11 +43,24 @@ std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& 
     close(report[0]);
     int failure = 0;
     if (chdir(dir.c_str()) != 0) failure = errno;
+    if (failure == 0 && !redirect.input.empty()) {
+      const int fd = open(redirect.input.c_str(), O_RDONLY);
+      if (fd < 0 || dup2(fd, 0) < 0) failure = errno;
+    }
+    if (failure == 0 && !redirect.output.empty()) {
+      const int fd = open(redirect.output.c_str(), O_WRONLY | O_CREAT | (redirect.append ? O_APPEND : O_TRUNC), 0644);
+      if (fd < 0 || dup2(fd, 1) < 0) failure = errno;
+    }
     if (failure == 0) {
+      for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
       setenv("TERM", "xterm-256color", 1);
       setenv("COLUMNS", "80", 1);
       setenv("LINES", "25", 1);
       signal(SIGPIPE, SIG_DFL);
+      // vant reads its stop signals from a descriptor; the program gets them as usual.
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
       std::vector<char*> args;
       for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
       args.push_back(nullptr);
@@ -112,12 +127,32 @@ std::optional<int> HostProcess::exitStatus() {
   return status_;
 }
 
-bool HostProcess::waitingForInput() const {
-  // The kernel names the wait of a process blocked reading a terminal.
-  std::ifstream wchan("/proc/" + std::to_string(pid_) + "/wchan");
-  std::string where;
-  wchan >> where;
-  return where == "n_tty_read" || where == "wait_woken";
+HostProcess::Activity HostProcess::activity() const {
+  Activity activity;
+  std::vector<pid_t> pending{pid_};
+  // The program and its descendants, as the kernel lists each one's children.
+  for (std::size_t visited = 0; !pending.empty() && visited < 256; ++visited) {
+    const pid_t pid = pending.back();
+    pending.pop_back();
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream statFile(proc + "/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) continue;
+    const char state = stat[close + 2];
+    if (state == 'R' || state == 'D') activity.running = true;
+    if (state == 'S') {
+      // The kernel names the wait of a process blocked reading a terminal.
+      std::ifstream wchan(proc + "/wchan");
+      std::string where;
+      wchan >> where;
+      if (where == "n_tty_read" || where == "wait_woken") activity.readingTerminal = true;
+    }
+    std::ifstream children(proc + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t child; children >> child;) pending.push_back(child);
+  }
+  return activity;
 }
 
 void HostProcess::hangUp(std::chrono::milliseconds grace) {

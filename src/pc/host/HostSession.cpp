@@ -2,20 +2,20 @@
 
 #include <chrono>
 
-#include "pc/host/HostProcess.h"
 
 namespace vant::pc {
 namespace {
 using namespace std::chrono;
-// A program that has written nothing for this long is taken to wait for input. After a
-// key it gets the same time to take it up: the kernel echoes a key at once, before the
-// program has even read it.
+// A program that has written nothing for this long, and is not running, is taken to wait
+// for input. After a key it gets the same time to take it up: the kernel echoes a key at
+// once, before the program has even read it.
 constexpr auto kQuietIsWaiting = milliseconds(100);
 }  // namespace
 
-int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv) {
+int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
+                   const HostProcess::Redirect& redirect, const std::vector<std::string>& env) {
   std::string error;
-  auto process = HostProcess::start(argv, pc.currentDir(), error);
+  auto process = HostProcess::start(argv, pc.currentDir(), error, redirect, env);
   TextScreen& screen = pc.video().textScreen();
   if (!process) {
     pc.video().print(argv.empty() ? std::string() : argv[0] + ": " + error, true);
@@ -39,9 +39,14 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv) {
       return *status;
     }
     const auto now = steady_clock::now();
-    const bool waiting = now - lastInput >= kQuietIsWaiting &&
-                         (process->waitingForInput() || now - lastOutput >= kQuietIsWaiting);
+    bool waiting = false;
+    if (now - lastInput >= kQuietIsWaiting) {
+      // A program that can run (or is still starting) is busy, however quiet it is.
+      const HostProcess::Activity activity = process->activity();
+      waiting = !activity.running && (activity.readingTerminal || now - lastOutput >= kQuietIsWaiting);
+    }
     // Throws RunStopped when vant must end; the process is then hung up as it unwinds.
+    pc.checkStopSignals();
     pc.backend().pump(pc, waiting ? PollKind::Key : PollKind::Tick);
     while (!pc.keyboard().empty()) {
       process->writeInput(screen.keyBytes(pc.keyboard().pop()));

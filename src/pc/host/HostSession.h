@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "pc/VirtualPc.h"
+#include "pc/host/HostProcess.h"
 
 namespace vant::pc {
 
@@ -10,6 +11,7 @@ namespace vant::pc {
 // keys typed meanwhile go to it, and the window stays responsive. The current DOS
 // directory is its working folder. Returns its exit status, or -1 when it could not start
 // (a message is printed on the text screen).
-int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv);
+int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
+                   const HostProcess::Redirect& redirect = {}, const std::vector<std::string>& env = {});
 
 }  // namespace vant::pc

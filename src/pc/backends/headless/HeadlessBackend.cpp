@@ -52,12 +52,15 @@ HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> script, Options options
 void HeadlessBackend::pump(VirtualPc& pc, PollKind kind) {
   checkTimeout();
   if (kind == PollKind::Tick) return;
+  // A loop that reads only the mouse (waiting for a button to come up) is waiting too.
+  mouseOnlyPolls_ = kind == PollKind::Mouse ? mouseOnlyPolls_ + 1 : 0;
+  const bool inputWait = kind == PollKind::Key || mouseOnlyPolls_ >= 2;
   while (!waiting(pc) && next_ < script_.size()) {
     if (!step(pc, kind)) return;
   }
   // The script has run out: the next time the program waits for a key, the run ends.
   const bool finished = next_ >= script_.size() && !waiting(pc);
-  if (finished && kind == PollKind::Key && pc.keyboard().empty() && !pc.mouse().clickPending()) {
+  if (finished && inputWait && pc.keyboard().empty() && !pc.mouse().clickPending()) {
     throw RunStopped{0, {}};
   }
 }

@@ -39,7 +39,8 @@ class HeadlessBackend final : public Backend {
   std::vector<ScriptLine> script_;
   Options options_;
   std::size_t next_ = 0;
-  std::size_t typed_ = 0;  // characters of a `type` line already handed over
+  std::size_t typed_ = 0;
+  int mouseOnlyPolls_ = 0;  // characters of a `type` line already handed over
   // End of a `wait`: ticks of virtual time, or host time for the real clock.
   std::optional<std::int64_t> waitUntilNs_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

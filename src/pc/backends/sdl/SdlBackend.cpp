@@ -214,7 +214,17 @@ void SdlBackend::present(const VirtualPc& pc) {
     source = video.framebuffer().pixels().data();
     height = kHeight;
   } else {
-    renderTextScreen(video.textScreen(), textImage_);
+    const TextScreen& text = video.textScreen();
+    renderTextScreen(text, textImage_);
+    // The text cursor: an underline in the cell's colour, as the adapter drew it.
+    if (text.cursorVisible()) {
+      const int row = std::clamp(text.cursorRow(), 1, TextScreen::kRows);
+      const int column = std::clamp(text.cursorColumn(), 1, TextScreen::kColumns);
+      const TextCell cell = text.cell(row, column);
+      for (int y = (row - 1) * 16 + 13; y <= (row - 1) * 16 + 14; ++y) {
+        std::fill_n(&textImage_.pixels[static_cast<std::size_t>(y) * kWidth + (column - 1) * 8], 8, cell.fg);
+      }
+    }
     source = textImage_.pixels.data();
     height = textImage_.height;
   }

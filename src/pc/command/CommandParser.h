@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vant::pc {
+
+// One command of a command line, with its redirections taken out.
+struct SimpleCommand {
+  std::string text;         // command word and tail, escapes resolved
+  std::string inputFile;    // < file
+  std::string outputFile;   // > file or >> file
+  bool appendOutput = false;
+};
+
+// Splits a command line at its pipes and takes out the redirections. A caret makes the
+// next character plain ("^>" is a ">" that redirects nothing; "^^" is a caret) and text
+// between double quotes is plain as it stands. nullopt for a redirection without a file.
+std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line);
+
+// A command tail split into words as a POSIX shell splits them, quotes and backslashes
+// honoured and nothing expanded.
+std::vector<std::string> splitPosixWords(std::string_view tail);
+
+}  // namespace vant::pc

@@ -1,0 +1,149 @@
+#include "pc/command/CommandInterpreter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../unit/ScratchFolder.h"
+#include "HeadlessRun.h"
+#include "pc/video/ScreenImage.h"
+
+namespace vant {
+namespace {
+
+using testing::runScripted;
+
+// Drives C: and D: on two folders; C:\ current.
+class InterpreterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(c() / "SUB");
+    std::filesystem::create_directories(d() / "Tools");
+  }
+  std::filesystem::path c() const { return folder_.path() / "c"; }
+  std::filesystem::path d() const { return folder_.path() / "d"; }
+  void file(const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  void start(std::string_view script) {
+    pc::dos::DriveTable drives;
+    drives.assign('C', c());
+    drives.assign('D', d());
+    auto backend = std::make_unique<pc::HeadlessBackend>(pc::parseScript(script),
+                                                         pc::HeadlessBackend::Options{c(), std::nullopt});
+    pc_ = std::make_unique<pc::VirtualPc>(std::move(backend), pc::Clock::startingAt({2026, 12, 12, 9, 0, 0, 0}),
+                                          pc::dos::Dos(std::move(drives), c()));
+    pc_->video().setTextMode();
+    interpreter_ = std::make_unique<pc::CommandInterpreter>(*pc_);
+  }
+  std::string screen() const {
+    std::string all;
+    for (const std::string& line : pc::readScreenText(pc_->video())) {
+      if (!line.empty()) all += line + "\n";
+    }
+    return all;
+  }
+  std::string where() const {
+    return std::string(1, pc_->dos().currentDrive()) + ":" + pc_->dos().currentDirectory().value_or("?");
+  }
+
+  files::testing::ScratchFolder folder_;
+  std::unique_ptr<pc::VirtualPc> pc_;
+  std::unique_ptr<pc::CommandInterpreter> interpreter_;
+};
+
+TEST_F(InterpreterTest, BatchRunsItsLinesInOrderAcrossDrivesAndCalls) {
+  file(c() / "MAIN.BAT",
+       "@ECHO OFF\r\nCLS\r\nECHO first\r\nPAUSE\r\nD:\r\nCD\\TOOLS\r\nCD\r\n"
+       "CALL C:\\SUB\\SECOND\r\nECHO back %1\r\nC:\r\nCD SUB\r\nECHO last");  // no line end
+  file(c() / "SUB" / "SECOND.BAT", "echo in second\r\ncd\r\n");
+  start("key x\n");
+  runScripted([&] { interpreter_->runLine("main arg1"); });
+  EXPECT_EQ(screen(),
+            "first\nPress any key to continue . . .\nD:\\Tools\nin second\nD:\\Tools\nback arg1\nlast\n");
+  EXPECT_EQ(where(), "C:\\SUB");
+}
+
+TEST_F(InterpreterTest, PauseWaitsForTheScriptedKey) {
+  start("");
+  // Without a key to take, the script's end stops the run inside PAUSE.
+  EXPECT_EQ(runScripted([&] { interpreter_->runLine("PAUSE"); }), 0);
+  EXPECT_EQ(screen(), "Press any key to continue . . .\n");
+}
+
+TEST_F(InterpreterTest, ABatchNamedWithoutCallDoesNotReturn) {
+  file(c() / "ONE.BAT", "@echo off\r\nTWO\r\necho never\r\n");
+  file(c() / "TWO.BAT", "echo two\r\n");
+  start("");
+  runScripted([&] { interpreter_->runLine("ONE"); });
+  EXPECT_EQ(screen(), "two\n");
+}
+
+TEST_F(InterpreterTest, RedirectionWritesTheOutputToAFile) {
+  start("");
+  runScripted([&] {
+    interpreter_->runLine("VER > VER.DAT");
+    interpreter_->runLine("ECHO more>>VER.DAT");
+    interpreter_->runLine("printf 'host\\n' > SUB\\HOST.TXT");
+  });
+  std::ifstream ver(c() / "VER.DAT");
+  std::string all((std::istreambuf_iterator<char>(ver)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find("DOS"), std::string::npos);
+  EXPECT_NE(all.find("more\r\n"), std::string::npos);
+  std::ifstream host(c() / "SUB" / "HOST.TXT");
+  std::string line;
+  std::getline(host, line);
+  EXPECT_EQ(line, "host");
+  EXPECT_EQ(screen(), "");
+}
+
+TEST_F(InterpreterTest, EscapedSpecialCharactersAreOnlyShown) {
+  file(c() / "SHOW.BAT", "@ECHO OFF\r\nECHO a ^> b ^< c ^| d ^& e ^^\r\n");
+  start("");
+  runScripted([&] { interpreter_->runLine("SHOW"); });
+  EXPECT_EQ(screen(), "a > b < c | d & e ^\n");
+  EXPECT_FALSE(std::filesystem::exists(c() / "b"));
+  EXPECT_FALSE(std::filesystem::exists(c() / "B"));
+}
+
+TEST_F(InterpreterTest, CommandWordsResolveInOrder) {
+  file(c() / "HELLO.BAT", "@echo batch hello\r\n");
+  start("");
+  std::string ranTail = "<none>";
+  interpreter_->registerProgram("ORVLPAS", [&](pc::VirtualPc&, std::string_view tail) {
+    ranTail = tail;
+    return 0;
+  });
+  runScripted([&] {
+    interpreter_->runLine("orvlpas /x");
+    interpreter_->runLine("hello");
+    interpreter_->runLine("nosuchthing");
+    interpreter_->runLine("echo. ");
+    interpreter_->runLine("Q:");
+  });
+  EXPECT_EQ(ranTail, " /x");
+  EXPECT_EQ(screen(), "batch hello\nBad command or file name\nInvalid drive specification\n");
+}
+
+TEST_F(InterpreterTest, StuffedKeysAreTheNextCommandAtThePrompt) {
+  start("");
+  interpreter_->registerProgram("LEAVER", [](pc::VirtualPc& pc, std::string_view) {
+    pc.keyboard().stuff("ECHO stuffed\r");
+    return 0;
+  });
+  runScripted([&] {
+    interpreter_->runLine("LEAVER");
+    interpreter_->runInteractive();
+  });
+  EXPECT_NE(screen().find("C:\\>ECHO stuffed\nstuffed\n"), std::string::npos) << screen();
+}
+
+TEST_F(InterpreterTest, PromptLineTakesTypedKeysWithBackspace) {
+  start("type echo hellp\nkey Backspace\ntype o\nkey Enter\ntype exit\nkey Enter\n");
+  runScripted([&] { interpreter_->runInteractive(); });
+  EXPECT_TRUE(interpreter_->exitRequested());
+  EXPECT_NE(screen().find("C:\\>echo hello\nhello\n"), std::string::npos) << screen();
+}
+
+}  // namespace
+}  // namespace vant

@@ -1,0 +1,63 @@
+#include "pc/command/CommandParser.h"
+
+#include <gtest/gtest.h>
+
+namespace vant::pc {
+namespace {
+
+TEST(CommandParser, RedirectionsAndPipesAreTakenOut) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> texts;
+    std::string in, out;
+    bool append;
+  };
+  const Case cases[] = {
+      {"VER > VER.DAT", {"VER"}, "", "VER.DAT", false},
+      {"VER>>LOG.TXT", {"VER"}, "", "LOG.TXT", true},
+      {"SORT < IN.TXT > OUT.TXT", {"SORT"}, "IN.TXT", "OUT.TXT", false},
+      {"DIR | MORE", {"DIR", "MORE"}, "", "", false},
+      {"ECHO a^>b ^| c ^& d ^^", {"ECHO a>b | c & d ^"}, "", "", false},
+      {"ECHO \"x > y\"", {"ECHO \"x > y\""}, "", "", false},
+      {"  CD\\DOS  ", {"CD\\DOS"}, "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = parseCommandLine(c.line);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->size(), c.texts.size());
+    for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ((*parsed)[i].text, c.texts[i]);
+    EXPECT_EQ(parsed->front().inputFile, c.in);
+    EXPECT_EQ(parsed->back().outputFile, c.out);
+    EXPECT_EQ(parsed->back().appendOutput, c.append);
+  }
+}
+
+TEST(CommandParser, RedirectionWithoutAFileIsRefused) {
+  for (const char* bad : {"VER >", "SORT <  ", "| MORE", "DIR |"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(parseCommandLine(bad));
+  }
+}
+
+TEST(CommandParser, HostTailsSplitAsAShellSplitsThem) {
+  struct Case {
+    std::string tail;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"  -l   -a ", {"-l", "-a"}},
+      {"'a b' \"c d\" e\\ f", {"a b", "c d", "e f"}},
+      {"\"$HOME\" '*' x*", {"$HOME", "*", "x*"}},
+      {"\"say \\\"hi\\\"\"", {"say \"hi\""}},
+      {"it''s", {"its"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tail);
+    EXPECT_EQ(splitPosixWords(c.tail), c.words);
+  }
+}
+
+}  // namespace
+}  // namespace vant::pc
