@@ -78,6 +78,8 @@ TEST(LaunchBatch, ShownTextsCannotRedirectPipeOrRunCommands) {
   line.title = "A>B<C|D&E^F";
   line.beforePrompt = "copy a > nul & del x";
   line.afterPrompt = "two\r\nDEL *.*\nlines";
+  AppLine quoted = line;
+  quoted.title = "Say \"a > b\" & go \"open | end";
   const std::string text = launchBatchText(line, "WORD > LOG.TXT", "C:", "VANT");
   SCOPED_TRACE(visible(text));
   EXPECT_NE(text.find("\r\n" + kLoading + "A^>B^<C^|D^&E^^F" + kWait + "\r\n"), std::string::npos);
@@ -85,6 +87,10 @@ TEST(LaunchBatch, ShownTextsCannotRedirectPipeOrRunCommands) {
   EXPECT_NE(text.find("\r\nECHO two  DEL *.* lines\r\n"), std::string::npos);
   // The command is the user's own and keeps its redirection.
   EXPECT_NE(text.find("\r\nWORD > LOG.TXT\r\n"), std::string::npos);
+  // Quoted text is already literal to the interpreter; a caret there would be shown.
+  EXPECT_NE(launchBatchText(quoted, "WORD", "C:", "VANT")
+                .find("\r\n" + kLoading + "Say \"a > b\" ^& go \"open | end" + kWait + "\r\n"),
+            std::string::npos);
 }
 
 TEST(LaunchBatch, CommandText) {

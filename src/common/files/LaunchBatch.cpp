@@ -21,8 +21,15 @@ std::string oneLine(std::string_view text) {
 
 std::string echoText(std::string_view text) {
   std::string escaped;
+  // Between double quotes the interpreter takes every character as it is, a caret too, so a
+  // caret there would show instead of protecting.
+  bool quoted = false;
   for (char c : oneLine(text)) {
-    if (c == '>' || c == '<' || c == '|' || c == '&' || c == '^') escaped += '^';
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == '>' || c == '<' || c == '|' || c == '&' || c == '^')) {
+      escaped += '^';
+    }
     escaped += c;
   }
   return escaped;

@@ -28,8 +28,9 @@ std::string launchCommand(std::string_view runFile, std::optional<std::string_vi
 //
 // A title or prompt must only ever be shown. In their ECHO lines each of > < | & is written with
 // a caret before it, and a caret as two carets, as later DOS shells read them: "^>" shows ">"
-// and never redirects, pipes or starts a command. A CR or LF in any text becomes a blank, since
-// it would start a line of its own.
+// and never redirects, pipes or starts a command. Text between double quotes is left as it is:
+// the interpreter already takes it literally there. A CR or LF in any text becomes a blank,
+// since it would start a line of its own.
 std::string launchBatchText(const AppLine& line, std::string_view command,
                             std::string_view menuDrive, std::string_view menuDirectory);
 
