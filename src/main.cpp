@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "gate/Orvlpas.h"
+#include "shell/Orvlmnu.h"
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
@@ -29,6 +30,9 @@ std::vector<pc::ScriptLine> loadScript(const std::optional<std::filesystem::path
 void registerPrograms(pc::CommandInterpreter& interpreter, const std::filesystem::path& installDir) {
   interpreter.registerProgram("ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) {
     return Orvlpas(pc).run(tail);
+  });
+  interpreter.registerProgram("ORVLMNU", [](pc::VirtualPc& pc, std::string_view tail) {
+    return Orvlmnu(pc).run(tail);
   });
   interpreter.registerProgram("ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) {
     return Orvltree(pc).run(tail);

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "pc/Backend.h"
 #include "pc/StopSignals.h"
@@ -49,6 +51,14 @@ class VirtualPc {
   // Presents the picture if it changed since it was last shown.
   void presentIfChanged();
 
+  // The command interpreter, so that a program can run a command line and wait for it, as
+  // the programs of a DOS PC did through the interpreter.
+  using CommandRunner = std::function<void(std::string_view line)>;
+  void setCommandRunner(CommandRunner runner) { commandRunner_ = std::move(runner); }
+  void runCommand(std::string_view line) {
+    if (commandRunner_) commandRunner_(line);
+  }
+
   // Takes ownership; from now on a stop signal ends the run at the next poll.
   void watchStopSignals(std::unique_ptr<StopSignals> signals) { stopSignals_ = std::move(signals); }
   // Throws RunStopped when a stop signal has come. Every poll calls it.
@@ -68,6 +78,7 @@ class VirtualPc {
   int mouseOnlyPolls_ = 0;
   bool pointerWasVisible_ = false;
   std::unique_ptr<StopSignals> stopSignals_;
+  CommandRunner commandRunner_;
 };
 
 }  // namespace vant::pc

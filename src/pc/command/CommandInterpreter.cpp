@@ -139,10 +139,13 @@ struct CommandInterpreter::Batch {
 };
 
 CommandInterpreter::CommandInterpreter(VirtualPc& pc) : pc_(pc) {
+  pc_.setCommandRunner([this](std::string_view line) { runLine(line); });
   variables_["PATH"] = "C:\\";
   variables_["COMSPEC"] = "C:\\COMMAND.COM";
   variables_["PROMPT"] = "$P$G";
 }
+
+CommandInterpreter::~CommandInterpreter() { pc_.setCommandRunner({}); }
 
 void CommandInterpreter::registerProgram(std::string_view name, Program program) {
   programs_[upper(name)] = std::move(program);

@@ -20,7 +20,11 @@ using Program = std::function<int(VirtualPc& pc, std::string_view commandTail)>;
 // host's PATH. The PC knows no program by itself; they are registered by name.
 class CommandInterpreter {
  public:
+  // Becomes the PC's command runner for its lifetime.
   explicit CommandInterpreter(VirtualPc& pc);
+  ~CommandInterpreter();
+  CommandInterpreter(const CommandInterpreter&) = delete;
+  CommandInterpreter& operator=(const CommandInterpreter&) = delete;
 
   void registerProgram(std::string_view name, Program program);
   // Runs one command line; a batch file runs to its end.

@@ -56,6 +56,10 @@ void Video::setTextPosition(int row, int column) {
   }
 }
 
+int Video::textRow() const {
+  return mode_ == VideoMode::Graphics ? graphicsRow_ : text_->cursorRow();
+}
+
 void Video::print(std::string_view text, bool lineEnd) {
   if (mode_ == VideoMode::Text) {
     text_->setColour(textFg_, textBg_);

@@ -31,6 +31,8 @@ class Video {
   // On the graphics screen only the foreground counts; bg -1 keeps the text screen's.
   void setTextColour(int fg, int bg = -1);
   void setTextPosition(int row, int column);
+  // The row of the text cursor on the screen showing.
+  int textRow() const;
   void print(std::string_view text, bool lineEnd);
 
   // True once after anything visible changed.

@@ -1,0 +1,233 @@
+#include "shell/Orvlmnu.h"
+
+#include "common/files/LaunchBatch.h"
+#include "common/files/ModeFile.h"
+#include "common/files/ModuleFile.h"
+#include "common/files/SwitchFile.h"
+#include "common/machine/DosServices.h"
+#include "common/machine/Keys.h"
+#include "common/machine/MouseOps.h"
+#include "common/machine/TimeTexts.h"
+#include "common/screen/DRAWVGA.h"
+#include "common/screen/ScreenOps.h"
+#include "common/screen/TextDraw.h"
+
+namespace vant {
+
+int Orvlmnu::run(std::string_view /*commandTail*/) {
+  if (!startUp()) return 0;
+  Next next = Next::MainScreenBuild;
+  while (next != Next::End) {
+    switch (next) {
+      case Next::MainScreenBuild: next = buildMainScreen(); break;
+      case Next::PanelCycle: next = panelCycle(); break;
+      case Next::SelectionLoopStart: next = selectionLoop(false); break;
+      case Next::RestartPoint: next = selectionLoop(true); break;
+      case Next::End: break;
+    }
+  }
+  return 0;
+}
+
+bool Orvlmnu::startUp() {
+  const auto& dir = pc_.currentDir();
+  viewMode_ = ViewMode::Titles;
+  returning_ = false;
+  currentPage_ = 1;
+  if (const auto page = files::readOpeningPage(dir)) {
+    currentPage_ = *page;
+    viewMode_ = ViewMode::Page;
+  }
+  if (const auto where = files::readReturnPoint(dir)) {
+    returning_ = where->returning;
+    viewMode_ = where->viewMode;
+    currentPage_ = where->currentPage;
+    files::deleteLaunchFiles(dir);
+  }
+  if (!returning_) {
+    if (!FILEEXISTS(pc_, files::kNoTreeFile)) {
+      openingBanner();
+      updateDirectoryTree();
+    }
+    if (!FILEEXISTS(pc_, files::kConfigFile)) {
+      print(pc_, " Cannot find CONFIG.IFO file.      Program shutdown.");
+      pc_.presentIfChanged();
+      return false;
+    }
+  }
+  mousePresent_ = MOUSERESET(pc_);
+  pointerHidden_ = true;  // a reset leaves the pointer hidden
+  return true;
+}
+
+Orvlmnu::Next Orvlmnu::panelCycle() {
+  if (mousePresent_) {
+    for (;;) {
+      MOUSESTATE(pc_, mouseX_, mouseY_, mouseButtons_);
+      if (mouseButtons_ == 0) break;
+      rowCounter_ = 1;
+      pointerPlaced_ = true;
+      hidePointer();
+    }
+  }
+  if (viewMode_ == ViewMode::Page) drawPagePanel();
+  else drawTitlesPanel();
+  PRINTXY(fb(), "\xFE\xFE", 242, 125, 1, 7);
+  return Next::SelectionLoopStart;
+}
+
+Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
+  if (!restart) choice_.clear();
+  // The page buttons.
+  DRAWVGA(fb(), 488, 68, 528, 87, 15, 8, 7, 7, -1);
+  int x = 492, y = 74;
+  TEXT8X8(fb(), "PgUp", x, y, 8, 0, 0);
+  DRAWVGA(fb(), 529, 68, 569, 87, 15, 8, 7, 7, -1);
+  x = 533, y = 74;
+  TEXT8X8(fb(), "PgDn", x, y, 8, 0, 0);
+  if (mousePresent_) {
+    MOUSEMOVE(pc_, mouseX_, mouseY_);
+    MOUSEAREA(pc_, 1, 1, 60, 80);
+    if (!pointerPlaced_) MOUSEMOVE(pc_, 470, 70);
+    showPointer();
+  }
+  for (;;) {
+    std::string key = readKey(pc_);
+    bool rightButtonHeld = false;
+    if (mousePresent_) {
+      MOUSESTATE(pc_, mouseX_, mouseY_, mouseButtons_);
+      rightButtonHeld = mouseButtons_ == 2;
+      bool rowChosen = false;
+      std::string clicked = mouseKey(mouseX_, mouseY_, mouseButtons_, rowChosen);
+      if (rowChosen) return choiceProcessing();
+      if (!clicked.empty()) key = std::move(clicked);
+    }
+    if (const auto next = dispatch(key, rightButtonHeld)) return *next;
+    if (key != "\r") clock_.poll(pc_);
+    const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+    if (key == "\r") return choiceProcessing();
+    if (digit) {
+      choice_ += key;
+      if (choice_.size() > 2) choice_.resize(2);
+      PRINTXY(fb(), choice_, 242, 125, 4, 7);
+      return Next::RestartPoint;
+    }
+  }
+}
+
+std::optional<Orvlmnu::Next> Orvlmnu::dispatch(const std::string& key, bool rightButtonHeld) {
+  const bool pageMode = viewMode_ == ViewMode::Page;
+  const std::string up = upperKey(key);
+  if (up == "T" && pageMode) return titlesKey();
+  if (up == "E" && pageMode) return editPage();
+  if (key.size() == 2 && key[0] == '\0') {
+    const int scan = static_cast<unsigned char>(key[1]);
+    // The icon application editor and the function keys' actions are not here yet.
+    if (scan >= key::kCtrlF1 && scan <= key::kCtrlF8) return std::nullopt;
+    if (scan >= key::kF1 && scan <= key::kF8) return std::nullopt;
+  }
+  // Ctrl+Esc (or Esc by the right button) opens the Esc icon editor, never the exit.
+  if (key == "\x1b" && (CTRLDOWN(pc_) || rightButtonHeld)) return std::nullopt;
+  if (up == "S") {
+    hidePointer();
+    pressButton(85, 115, 177, 150, 8, 11, 3, 0, "Setup....", 95, 128, 11);
+    runChild("ORVLSETP 2.0");
+    return Next::MainScreenBuild;
+  }
+  if (key == key::extended(key::kPgDn)) return pageKey(true);
+  if (key == key::extended(key::kPgUp)) return pageKey(false);
+  if (key == "\x1b") return exitToDos();
+  if (key == "\b") {
+    PRINTXY(fb(), "\xFE\xFE", 242, 125, 1, 7);
+    return Next::SelectionLoopStart;
+  }
+  return std::nullopt;
+}
+
+std::string Orvlmnu::mouseKey(int x, int y, int buttons, bool& rowChosen) {
+  std::string key;
+  const auto barOf = [&]() -> int {
+    for (int n = 1; n <= 8; ++n) {
+      if (x > 40 && x < 267 && y > 176 + 16 * n && y < 192 + 16 * n) return n;
+    }
+    return 0;
+  };
+  if (buttons == 2) {
+    if (const int n = barOf()) key = key::extended(static_cast<unsigned char>(93 + n));
+    if (x > 39 && x < 83 && y > 115 && y < 149) key = "\x1b";
+  } else if (buttons == 1) {
+    if (const int n = barOf()) key = key::extended(static_cast<unsigned char>(58 + n));
+    if (x > 39 && x < 107 && y > 149 && y < 186) key = "T";
+    if (x > 107 && x < 267 && y > 149 && y < 186) key = "E";
+    if (x > 85 && x < 177 && y > 115 && y < 150) key = "S";
+    if (x > 39 && x < 83 && y > 115 && y < 149) key = "\x1b";
+    if (x > 487 && x < 527 && y > 68 && y < 88) key = key::extended(key::kPgUp);
+    if (x > 527 && x < 570 && y > 68 && y < 88) key = key::extended(key::kPgDn);
+    for (int k = 1; k <= 20 && x > 295 && x < 595; ++k) {
+      if (y > 98 + 16 * k && y < 108 + 16 * k) {
+        choice_ = INTTOSTR(viewMode_ == ViewMode::Page ? k : titlesFirst_ + k - 1);
+        rowChosen = true;
+      }
+    }
+  }
+  return key;
+}
+
+Orvlmnu::Next Orvlmnu::exitToDos() {
+  hidePointer();
+  pressButton(40, 115, 84, 150, 8, 12, 4, 0, "Esc", 50, 128, 12);
+  const auto restartMessage = [&] {
+    print(pc_, "");
+    textColour(pc_, 7);
+    print(pc_, "  To re-start Orvaldex ", LineEnd::No);
+    textColour(pc_, 14);
+    print(pc_, "VANT", LineEnd::No);
+    textColour(pc_, 7);
+    print(pc_, " type: ", LineEnd::No);
+    textColour(pc_, 12);
+    print(pc_, "VANT");
+    textColour(pc_, 7);
+  };
+  if (const auto escApp = files::readIconApp(pc_.currentDir(), 9)) {
+    setTextScreen(pc_);
+    SETDRIVE(pc_, escApp->driveLetter);
+    CHANGEDIR(pc_, escApp->driveLetter + ":\\" + escApp->directory);
+    restartMessage();
+    while (!readKey(pc_).empty()) {
+    }
+    STUFFKEYS(pc_, escApp->runFile + "\r");
+  } else {
+    setTextScreen(pc_);
+    textColour(pc_, 7, 0);
+    CHANGEDIR(pc_, "C:\\");
+    clearScreen(pc_);
+    restartMessage();
+  }
+  pc_.presentIfChanged();
+  return Next::End;
+}
+
+void Orvlmnu::hidePointer() {
+  if (!mousePresent_ || pointerHidden_) return;
+  MOUSEHIDE(pc_);
+  pointerHidden_ = true;
+}
+
+void Orvlmnu::showPointer() {
+  if (!mousePresent_ || !pointerHidden_) return;
+  MOUSESHOW(pc_);
+  pointerHidden_ = false;
+}
+
+void Orvlmnu::pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill, int outline,
+                          std::string_view caption, int captionX, int captionY, int captionColour) {
+  DRAWVGA(fb(), x1, y1, x2, y2, light, dark, fill, outline, -1);
+  TEXT8X8(fb(), caption, captionX, captionY, 8, 0, captionColour);
+  pc_.presentIfChanged();
+}
+
+void Orvlmnu::runChild(std::string_view commandLine) {
+  pc_.runCommand(commandLine);
+}
+
+}  // namespace vant

@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/files/ConfigFile.h"
+#include "common/files/PageFile.h"
+#include "common/files/WhereFile.h"
+#include "common/screen/HeaderLine.h"
+#include "pc/VirtualPc.h"
+
+namespace vant {
+
+// The menu shell: the main screen with its pages of applications, the selection loop that
+// polls keyboard, mouse and clock, and the launching of the chosen application.
+class Orvlmnu {
+ public:
+  explicit Orvlmnu(pc::VirtualPc& pc) : pc_(pc) {}
+  int run(std::string_view commandTail);
+
+ private:
+  // Where the shell's control goes next; the selection loop's commands end in one of these.
+  enum class Next { MainScreenBuild, PanelCycle, SelectionLoopStart, RestartPoint, End };
+  using ViewMode = files::ViewMode;
+
+  // Start-up and the main loop.
+  bool startUp();
+  Next buildMainScreen();
+  Next panelCycle();
+  Next selectionLoop(bool restart);
+  // The command a key stands for; nullopt when it is none (the loop goes on).
+  std::optional<Next> dispatch(const std::string& key, bool rightButtonHeld);
+  std::string mouseKey(int x, int y, int buttons, bool& rowChosen);
+  Next exitToDos();
+
+  // The main screen's parts.
+  void drawFrameAndPanels();
+  void drawFunctionKeyLabels();
+  void drawLogo();
+
+  // The right panel and the Choice field.
+  void drawPagePanel();
+  void drawTitlesPanel();
+  void drawRow(int row, std::string_view number, std::string_view title, int numberColour, bool empty);
+  void drawChoiceField();
+  Next choiceProcessing();
+  Next pageKey(bool down);
+  Next titlesKey();
+  Next editPage();
+  bool untitledPageDialog(int page);
+  bool emptyLineDialog();
+
+  // Launching.
+  Next launch(int n);
+  std::string parameterDialog();
+  bool diskPrompt(const files::AppLine& line);
+  Next fastLoadLaunch(const files::AppLine& line, const std::string& runFile, bool hasParameter,
+                      const std::string& parameter);
+  Next residentLaunch(const files::AppLine& line, const std::string& runFile, const std::string& parameter);
+  void waitForContinue(std::string_view prompt);
+  void runChild(std::string_view commandLine);
+
+  // The opening banner and the tree update of a fresh start.
+  void openingBanner();
+  void updateDirectoryTree();
+
+  // Pointer helpers: the shell draws with the pointer hidden.
+  void hidePointer();
+  void showPointer();
+  void pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill, int outline,
+                   std::string_view caption, int captionX, int captionY, int captionColour);
+
+  pc::VirtualPc& pc_;
+  pc::Framebuffer& fb() { return pc_.video().framebuffer(); }
+
+  // Program-wide state.
+  ViewMode viewMode_ = ViewMode::Titles;
+  int currentPage_ = 1;
+  bool returning_ = false;
+  int titlesFirst_ = 1;
+  std::string choice_;
+  int rowCounter_ = 1;
+  std::array<std::string, 8> labels_;
+  files::InstallConfig config_;
+  std::array<files::AppLine, files::kLinesPerPage + 1> lines_;  // 0 for function keys
+  std::string pageTitle_;
+  std::array<std::string, files::kPageCount> pageTitles_;
+  bool mousePresent_ = false;
+  int mouseX_ = 0, mouseY_ = 0, mouseButtons_ = 0;
+  bool pointerPlaced_ = false;
+  bool pointerHidden_ = false;
+  ClockRefresher clock_;
+};
+
+}  // namespace vant

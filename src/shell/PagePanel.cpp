@@ -1,0 +1,239 @@
+// The right panel: the lines of a page or the page titles, the Choice field and its dialogs.
+#include <cmath>
+
+#include "common/files/EditHandOver.h"
+#include "common/machine/Keys.h"
+#include "common/machine/MouseOps.h"
+#include "common/machine/TimeTexts.h"
+#include "common/screen/DRAWVGA.h"
+#include "common/screen/ScreenOps.h"
+#include "common/screen/TextDraw.h"
+#include "common/files/NumericValue.h"
+#include "shell/CellInput.h"
+#include "shell/Orvlmnu.h"
+
+namespace vant {
+
+void Orvlmnu::drawRow(int row, std::string_view number, std::string_view title, int numberColour, bool empty) {
+  DRAWBOXR(fb(), row + 7, empty ? 1 : 0, 15, 8, 7);
+  const int y = 16 * row + 100;
+  int x = 318, ty = y;
+  TEXT8X8(fb(), number, x, ty, 8, 0, numberColour);
+  x = 334, ty = y;
+  TEXT8X8(fb(), ">-", x, ty, 8, 0, 0);
+  x = 352, ty = y;
+  TEXT8X8(fb(), title, x, ty, 8, 0, 0);
+}
+
+void Orvlmnu::drawPagePanel() {
+  if (currentPage_ < 1) currentPage_ = 40;
+  if (currentPage_ > 40) currentPage_ = 1;
+  PRINTXY(fb(), "\xDB\xDB", 576, 70, 0, 0);
+  int x = 576, y = 70;
+  TEXTTALL(fb(), INTTOSTR(currentPage_), x, y, 9, 0, 14);
+  pageTitle_.clear();
+  lines_.fill(files::AppLine{"", "", "", "", "", 0, "", "", ""});
+  if (const auto page = files::readPageForMenu(pc_.currentDir(), currentPage_)) {
+    pageTitle_ = page->pageTitle;
+    for (int k = 1; k <= files::kLinesPerPage; ++k) lines_[k] = page->lines[k - 1];
+  }
+  PRINTXY(fb(), std::string(21, '\xDB'), 312, 70, 0, 0);
+  x = 312, y = 70;
+  TEXTTALL(fb(), pageTitle_, x, y, 8, 0, 15);
+  for (int k = 1; k <= files::kLinesPerPage; ++k) drawRow(k, INTTOSTR(k), lines_[k].title, 4, lines_[k].title.empty());
+  rowCounter_ = 21;
+  DRAWVGA(fb(), 40, 151, 108, 186, 15, 8, 7, 1, -1);
+  x = 50, y = 164;
+  TEXT8X8(fb(), "Titles", x, y, 8, 0, 0);
+  line(fb(), 50, 172, 56, 174, 1, LineKind::FilledBox);
+  x = 119, y = 164;
+  TEXT8X8(fb(), "Edit Applications", x, y, 8, 0, 0);
+  line(fb(), 119, 172, 125, 174, 1, LineKind::FilledBox);
+}
+
+void Orvlmnu::drawTitlesPanel() {
+  if (titlesFirst_ < 1) titlesFirst_ = 21;
+  if (titlesFirst_ > 21) titlesFirst_ = 1;
+  const auto titles = files::readPageTitles(pc_.currentDir());
+  for (int k = 0; k < files::kPageCount; ++k) pageTitles_[k] = titles[k].value_or("");
+  for (int k = titlesFirst_; k < titlesFirst_ + 20; ++k) {
+    const std::string& title = pageTitles_[k - 1];
+    drawRow(k - titlesFirst_ + 1, INTTOSTR(k), title, 1, title.empty());
+  }
+  rowCounter_ = 21;
+  PRINTXY(fb(), std::string(21, '\xDB'), 312, 70, 0, 0);
+  int x = 315, y = 70;
+  TEXTTALL(fb(), "Page Titles", x, y, 9, 0, 15);
+  PRINTXY(fb(), "\xDB\xDB", 576, 70, 0, 0);
+  x = 576, y = 70;
+  TEXTTALL(fb(), titlesFirst_ == 1 ? "1" : "2", x, y, 9, 0, 14);
+  DRAWVGA(fb(), 40, 151, 108, 186, 15, 8, 7, 1, -1);
+  x = 50, y = 164;
+  TEXT8X8(fb(), "Titles", x, y, 8, 0, 15);
+  line(fb(), 50, 172, 56, 174, 15, LineKind::FilledBox);
+  x = 119, y = 164;
+  TEXT8X8(fb(), "Edit Applications", x, y, 8, 0, 15);
+  line(fb(), 119, 172, 125, 174, 15, LineKind::FilledBox);
+}
+
+Orvlmnu::Next Orvlmnu::choiceProcessing() {
+  const double v = files::numericValue(choice_);
+  const bool pageMode = viewMode_ == ViewMode::Page;
+  if (v > 0 && v < 21) {
+    hidePointer();
+    const int row = static_cast<int>(v);
+    DRAWBOXR(fb(), row + 7, 0, 8, 15, 7);
+    const int y = 16 * row + 100;
+    int x = 318, ty = y;
+    TEXT8X8(fb(), INTTOSTR(row), x, ty, 8, 0, 15);
+    x = 334, ty = y;
+    TEXT8X8(fb(), ">-", x, ty, 8, 0, 15);
+    x = 352, ty = y;
+    TEXT8X8(fb(), pageMode ? lines_[row].title : pageTitles_[row - 1], x, ty, 8, 0, 15);
+    showPointer();
+  }
+  if (!pageMode) {
+    viewMode_ = ViewMode::Page;
+    const int page = static_cast<int>(std::lround(v));
+    if (choice_.empty() || v > 40 || v < 1) {
+      viewMode_ = ViewMode::Titles;
+    } else {
+      currentPage_ = page;
+      if (!files::readPageForMenu(pc_.currentDir(), page) && !untitledPageDialog(page)) {
+        viewMode_ = ViewMode::Titles;
+      }
+    }
+    rowCounter_ = 1;
+    pointerPlaced_ = true;
+    hidePointer();
+    return Next::PanelCycle;
+  }
+  const int n = STRTOLONG(choice_);
+  if (n == 0) {
+    PRINTXY(fb(), "\xFE\xFE", 242, 125, 1, 7);
+    hidePointer();
+    return Next::SelectionLoopStart;
+  }
+  if (n > 20 || n < 0) {
+    rowCounter_ = 1;
+    pointerPlaced_ = true;
+    hidePointer();
+    return Next::PanelCycle;
+  }
+  if (lines_[n].title.empty() || lines_[n].runFile.empty()) {
+    if (emptyLineDialog()) {
+      files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), n});
+      hidePointer();
+      runChild("ORVLEDIT 2.0");
+      return Next::MainScreenBuild;
+    }
+    rowCounter_ = 1;
+    pointerPlaced_ = true;
+    hidePointer();
+    return Next::PanelCycle;
+  }
+  // Line passwords are checked here once the access control is in place.
+  return launch(n);
+}
+
+Orvlmnu::Next Orvlmnu::pageKey(bool down) {
+  hidePointer();
+  if (down) pressButton(529, 68, 569, 87, 8, 15, 7, 7, "PgDn", 533, 74, 15);
+  else pressButton(488, 68, 528, 87, 8, 15, 7, 7, "PgUp", 492, 74, 15);
+  if (viewMode_ == ViewMode::Titles) titlesFirst_ += down ? 20 : -20;
+  else currentPage_ += down ? 1 : -1;
+  rowCounter_ = 1;
+  pointerPlaced_ = true;
+  return Next::PanelCycle;
+}
+
+Orvlmnu::Next Orvlmnu::titlesKey() {
+  hidePointer();
+  pressButton(40, 151, 108, 186, 8, 15, 7, 1, "Titles", 50, 164, 15);
+  viewMode_ = ViewMode::Titles;
+  rowCounter_ = 1;
+  pointerPlaced_ = true;
+  return Next::PanelCycle;
+}
+
+Orvlmnu::Next Orvlmnu::editPage() {
+  hidePointer();
+  pressButton(109, 151, 267, 186, 8, 15, 7, 1, "Edit Applications", 119, 164, 15);
+  files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), 0});
+  runChild("ORVLEDIT 2.0");
+  return Next::MainScreenBuild;
+}
+
+bool Orvlmnu::untitledPageDialog(int page) {
+  hidePointer();
+  DRAWVGA(fb(), 332, 225, 580, 400, 12, 8, 6, 14, 0);
+  PRINTRC(fb(), "You have selected a page", 16, 45, 7, 6);
+  PRINTRC(fb(), "that has not been titled.", 17, 45, 7, 6);
+  PRINTRC(fb(), "Enter Title for page: " + choice_, 19, 45, 7, 6);
+  PRINTRC(fb(), "(21 characters or less)", 20, 47, 7, 6);
+  PRINTRC(fb(), "Leave Title blank and just", 23, 45, 7, 6);
+  PRINTRC(fb(), "press <ENTER> to Abort.", 24, 45, 7, 6);
+  PRINTRC(fb(), "Title: ", 21, 44, 15, 6);
+  textColour(pc_, 7);
+  std::string title;
+  textPosition(pc_, 21, 51);
+  int position = 1;
+  CELLINPUT(pc_, title, 51, position, 21);
+  bool titled = false;
+  if (!title.empty()) {
+    files::PageFile file;
+    file.pageTitle = title;
+    titled = files::writePageFile(pc_.currentDir(), page, file);
+  }
+  showPointer();
+  return titled;
+}
+
+bool Orvlmnu::emptyLineDialog() {
+  hidePointer();
+  DRAWVGA(fb(), 332, 225, 580, 400, 12, 8, 6, 14, 0);
+  PRINTRC(fb(), " You have chosen a line that", 16, 44, 0, 6);
+  PRINTRC(fb(), "does not have an application", 17, 44, 0, 6);
+  PRINTRC(fb(), "assigned to it.             ", 18, 44, 0, 6);
+  PRINTRC(fb(), " Do you  want to  add a  new", 20, 44, 0, 6);
+  PRINTRC(fb(), "application on this line ?  ", 21, 44, 0, 6);
+  DRAWVGA(fb(), 388, 340, 529, 390, 7, 8, 0, 4, -1);
+  DRAWVGA(fb(), 398, 350, 460, 380, 10, 8, 2, 0, -1);
+  int x = 418, y = 360;
+  TEXT8X8(fb(), "Yes", x, y, 9, 0, 0);
+  line(fb(), 418, 369, 425, 371, 0, LineKind::FilledBox);
+  DRAWVGA(fb(), 461, 350, 519, 380, 12, 8, 4, 0, -1);
+  x = 478, y = 361;
+  TEXT8X8(fb(), "Esc", x, y, 9, 0, 0);
+  textColour(pc_, 7);
+  showPointer();
+  std::string key;
+  while (key != "Y" && key != "\x1b") {
+    key = upperKey(readKey(pc_));
+    if (mousePresent_) {
+      int mx, my, buttons;
+      MOUSESTATE(pc_, mx, my, buttons);
+      if (buttons == 1 && my > 350 && my < 380) {
+        if (mx > 398 && mx < 460) key = "Y";
+        if (mx > 461 && mx < 519) key = "\x1b";
+      }
+    }
+  }
+  hidePointer();
+  const bool yes = key == "Y";
+  if (yes) {
+    DRAWVGA(fb(), 398, 350, 460, 380, 8, 10, 2, 0, -1);
+    x = 418, y = 360;
+    TEXT8X8(fb(), "Yes", x, y, 9, 0, 10);
+  } else {
+    DRAWVGA(fb(), 461, 350, 519, 380, 8, 12, 4, 0, -1);
+    x = 478, y = 361;
+    TEXT8X8(fb(), "Esc", x, y, 9, 0, 12);
+  }
+  showPointer();
+  return yes;
+}
+
+void Orvlmnu::drawChoiceField() { PRINTXY(fb(), choice_, 242, 125, 4, 7); }
+
+}  // namespace vant
