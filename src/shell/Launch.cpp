@@ -67,8 +67,7 @@ Orvlmnu::Next Orvlmnu::fastLoadLaunch(const files::AppLine& line, const std::str
   }
   setTextScreen(pc_);
   clearScreen(pc_);
-  while (!readKey(pc_).empty()) {
-  }
+  emptyKeyboard();
   STUFFKEYS(pc_, "ORVL1234\r");
   pc_.presentIfChanged();
   return Next::End;

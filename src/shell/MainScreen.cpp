@@ -1,4 +1,5 @@
 // The main screen of the menu: frame, panels, buttons, function-key bars, header and logo.
+#include "common/files/FolderLookup.h"
 #include "common/files/LogoFile.h"
 #include "common/files/ModuleFile.h"
 #include "common/machine/DosServices.h"
@@ -65,15 +66,18 @@ void Orvlmnu::drawFrameAndPanels() {
 }
 
 void Orvlmnu::drawFunctionKeyLabels() {
+  // One look at the folder answers every "does this file exist" of the labels.
+  const files::FolderListing here(pc_.currentDir());
   const std::string blank(20, ' ');
   labels_.fill(blank);
-  labels_[2] = FILEEXISTS(pc_, "ORVLPHON.EXE") ? "Phone Book/Dialer   " : blank;
-  labels_[3] = FILEEXISTS(pc_, "ORVLSYST.EXE") ? "System Utilities    " : blank;
-  labels_[4] = FILEEXISTS(pc_, "ORVLUTIL.EXE") ? "DOS/Disk Utilities  " : blank;
+  labels_[2] = here.hasFile("ORVLPHON.EXE") ? "Phone Book/Dialer   " : blank;
+  labels_[3] = here.hasFile("ORVLSYST.EXE") ? "System Utilities    " : blank;
+  labels_[4] = here.hasFile("ORVLUTIL.EXE") ? "DOS/Disk Utilities  " : blank;
   labels_[5] = "11 Digit Calculator ";
   labels_[6] = "System Information  ";
   labels_[7] = "Exit (Shell to DOS) ";
   for (int n = 1; n <= 8; ++n) {
+    if (!here.hasFile(files::moduleFileName(n))) continue;
     if (const auto app = files::readIconApp(pc_.currentDir(), n)) labels_[n - 1] = app->title;
   }
   for (int n = 1; n <= 8; ++n) {

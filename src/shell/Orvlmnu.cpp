@@ -193,8 +193,7 @@ Orvlmnu::Next Orvlmnu::exitToDos() {
     SETDRIVE(pc_, escApp->driveLetter);
     CHANGEDIR(pc_, escApp->driveLetter + ":\\" + escApp->directory);
     restartMessage();
-    while (!readKey(pc_).empty()) {
-    }
+    emptyKeyboard();
     STUFFKEYS(pc_, escApp->runFile + "\r");
   } else {
     setTextScreen(pc_);
@@ -224,6 +223,12 @@ void Orvlmnu::pressButton(int x1, int y1, int x2, int y2, int light, int dark, i
   DRAWVGA(fb(), x1, y1, x2, y2, light, dark, fill, outline, -1);
   TEXT8X8(fb(), caption, captionX, captionY, 8, 0, captionColour);
   pc_.presentIfChanged();
+}
+
+void Orvlmnu::emptyKeyboard() {
+  // Taken from the buffer itself: a key poll here would be an input wait, where a scripted run
+  // hands over its next keys, and they would be lost before the interpreter could read them.
+  while (!pc_.keyboard().empty()) pc_.keyboard().pop();
 }
 
 void Orvlmnu::runChild(std::string_view commandLine) {

@@ -19,14 +19,16 @@ class Orvlmnu {
   explicit Orvlmnu(pc::VirtualPc& pc) : pc_(pc) {}
   int run(std::string_view commandTail);
 
- private:
   // Where the shell's control goes next; the selection loop's commands end in one of these.
   enum class Next { MainScreenBuild, PanelCycle, SelectionLoopStart, RestartPoint, End };
+  // The whole main screen from scratch (also what a benchmark measures).
+  Next buildMainScreen();
+
+ private:
   using ViewMode = files::ViewMode;
 
   // Start-up and the main loop.
   bool startUp();
-  Next buildMainScreen();
   Next panelCycle();
   Next selectionLoop(bool restart);
   // The command a key stands for; nullopt when it is none (the loop goes on).
@@ -68,6 +70,7 @@ class Orvlmnu {
   // Pointer helpers: the shell draws with the pointer hidden.
   void hidePointer();
   void showPointer();
+  void emptyKeyboard();
   void pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill, int outline,
                    std::string_view caption, int captionX, int captionY, int captionColour);
 

@@ -55,7 +55,7 @@ std::span<const std::uint8_t> Framebuffer::row(int y) const {
 }
 
 void Framebuffer::clear(int colour) {
-  pixels_.fill(colourIndex(colour));
+  std::memset(pixels_.data(), colourIndex(colour), pixels_.size());
   changed_ = true;
 }
 
@@ -73,8 +73,21 @@ void Framebuffer::fillRect(int x1, int y1, int x2, int y2, int colour) {
   x2 = std::min(x2, kWidth - 1);
   y2 = std::min(y2, kHeight - 1);
   if (x1 > x2 || y1 > y2) return;
-  for (int y = y1; y <= y2; ++y) {
-    std::memset(&pixels_[y * kWidth + x1], colourIndex(colour), static_cast<std::size_t>(x2 - x1 + 1));
+  const std::uint8_t c = colourIndex(colour);
+  const int width = x2 - x1 + 1;
+  std::uint8_t* row = &pixels_[y1 * kWidth + x1];
+  if (width == 1) {
+    // Vertical lines, the most common shape of all: one store a row.
+    for (int y = y1; y <= y2; ++y, row += kWidth) *row = c;
+  } else if (width <= 16) {
+    // Thin bars: a call per row would cost more than the stores.
+    for (int y = y1; y <= y2; ++y, row += kWidth) {
+      for (int x = 0; x < width; ++x) row[x] = c;
+    }
+  } else if (width == kWidth) {
+    std::memset(row, c, static_cast<std::size_t>(kWidth) * (y2 - y1 + 1));
+  } else {
+    for (int y = y1; y <= y2; ++y, row += kWidth) std::memset(row, c, static_cast<std::size_t>(width));
   }
   changed_ = true;
 }
