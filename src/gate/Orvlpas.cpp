@@ -21,7 +21,7 @@ int Orvlpas::run(std::string_view /*commandTail*/) {
     std::string typed;
     const int keyCount = readEntry(typed);
     textColour(pc_, 7);
-    if (linePasswordMatches(request->checkNumber, request->storedText, typed, keyCount)) {
+    if (linePasswordMatches(request->checkNumber, request->text, typed, keyCount)) {
       files::writePasswordReply(pc_.currentDir(), true);
       return 0;
     }

@@ -47,7 +47,7 @@ TEST_F(PasswordFile, RequestReadsBackAsWritten) {
     const std::optional<PasswordRequest> read = readPasswordRequest(dir());
     ASSERT_TRUE(read.has_value());
     EXPECT_TRUE(sameDecimalText(read->checkNumber, c.written.checkNumber));
-    EXPECT_EQ(read->storedText, c.expectedText);
+    EXPECT_EQ(read->text, c.expectedText);
   }
   ASSERT_TRUE(writePasswordRequest(dir(), {2215.5, "AB12CD"}));
   EXPECT_EQ(readWholeFile(dir() / "PASSWORD.DAT"), "2215.5,\"AB12CD\"\r\n");
@@ -78,7 +78,7 @@ TEST_F(PasswordFile, RequestFromHandWrittenFiles) {
     ASSERT_EQ(read.has_value(), c.expected.has_value());
     if (!read) continue;
     EXPECT_EQ(read->checkNumber, c.expected->checkNumber);
-    EXPECT_EQ(read->storedText, c.expected->storedText);
+    EXPECT_EQ(read->text, c.expected->text);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "common/files/StoredPasswordFile.h"
+#include "common/forms/LinePassword.h"
 
 #include <gtest/gtest.h>
 

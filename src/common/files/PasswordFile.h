@@ -3,15 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "common/files/StoredPassword.h"
+
 namespace vant::files {
 
 // PASSWORD.DAT hands a password check from the menu shell to the password gate (the request)
 // and the verdict back (the reply, which replaces the request).
 
-struct PasswordRequest {
-  double checkNumber = 0;
-  std::string storedText;
-};
+using PasswordRequest = StoredPassword;
 
 // nullopt when the file is missing, unreadable or empty, when its first item is a non-empty
 // text that does not start with a number, or when the second item is missing.

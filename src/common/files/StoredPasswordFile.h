@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/forms/LinePassword.h"
+#include "common/files/StoredPassword.h"
 
 namespace vant::files {
 

@@ -2,14 +2,9 @@
 #include <string>
 #include <string_view>
 
-namespace vant {
+#include "common/files/StoredPassword.h"
 
-// A line password as it is stored: a check number from the number of keys typed and a
-// six-character text. The text is a one-way result, so the file never reveals the password.
-struct StoredPassword {
-  double checkNumber = 0;
-  std::string text;
-};
+namespace vant {
 
 // Encodes the first six characters of typed, as entered with keyCount keys (0 to 6):
 // keyCount 0 gives check number 0 and the empty text; otherwise six letters and digits.
