@@ -6,6 +6,7 @@
 
 #include "../unit/ScratchFolder.h"
 #include "HeadlessRun.h"
+#include "common/files/LaunchBatch.h"
 #include "pc/video/ScreenImage.h"
 
 namespace vant {
@@ -104,6 +105,25 @@ TEST_F(InterpreterTest, EscapedSpecialCharactersAreOnlyShown) {
   EXPECT_EQ(screen(), "a > b < c | d & e ^\n");
   EXPECT_FALSE(std::filesystem::exists(c() / "b"));
   EXPECT_FALSE(std::filesystem::exists(c() / "B"));
+}
+
+TEST_F(InterpreterTest, TheLaunchBatchFileOnlyShowsItsTitleAndPrompts) {
+  files::AppLine line;
+  line.title = "Copy > nul";
+  line.drive = "C:";
+  line.directory = "SUB";
+  line.runFile = "true";
+  line.beforePrompt = "a < b | c & d > e";
+  file(c() / "ORVL1234.BAT", files::launchBatchText(line, "true", "C:", ""));
+  start("key x\n");
+  runScripted([&] { interpreter_->runLine("ORVL1234"); });
+  const std::string shown = screen();
+  EXPECT_NE(shown.find("a < b | c & d > e"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Loading: Copy > nul"), std::string::npos) << shown;
+  for (const char* name : {"e", "E", "nul", "NUL"}) {
+    EXPECT_FALSE(std::filesystem::exists(c() / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(c() / "SUB" / name)) << name;
+  }
 }
 
 TEST_F(InterpreterTest, CommandWordsResolveInOrder) {

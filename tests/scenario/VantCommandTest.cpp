@@ -88,5 +88,17 @@ TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
   }
 }
 
+TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLine) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VANT_BINARY) + " --install " +
+                              install() + " ORVLPAS 2>" + (folder_.path() / "err.txt").string() + " </dev/null";
+  const int raw = std::system(command.c_str());
+  std::ifstream in(folder_.path() / "err.txt");
+  std::string first, second;
+  std::getline(in, first);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_NE(first.find("--headless"), std::string::npos) << first;
+  EXPECT_FALSE(std::getline(in, second)) << second;
+}
+
 }  // namespace
 }  // namespace vant
