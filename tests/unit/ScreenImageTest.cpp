@@ -8,7 +8,7 @@
 
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
-#include "pc/video/CellTextScreen.h"
+#include "pc/terminal/VtermTextScreen.h"
 #include "pc/video/Cp437.h"
 #include "pc/video/RomFonts.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 class ScreenImageTest : public ::testing::Test {
  protected:
-  ScreenImageTest() : video(std::make_unique<CellTextScreen>()) { video.setGraphicsMode(); }
+  ScreenImageTest() : video(std::make_unique<VtermTextScreen>()) { video.setGraphicsMode(); }
   Framebuffer& fb() { return video.framebuffer(); }
   std::vector<std::string> text() { return readScreenText(video); }
   Video video;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TestMachine.h"
-#include "pc/video/CellTextScreen.h"
+#include "pc/terminal/VtermTextScreen.h"
 #include "pc/video/ScreenImage.h"
 
 namespace vant::pc {
@@ -17,7 +17,7 @@ using vant::testing::textAt;
 
 class VideoTest : public ::testing::Test {
  protected:
-  VideoTest() : video(std::make_unique<CellTextScreen>()) {}
+  VideoTest() : video(std::make_unique<VtermTextScreen>()) {}
   std::vector<std::string> lines() { return readScreenText(video); }
   Video video;
 };
