@@ -22,8 +22,7 @@ Orvlmnu::Next Orvlmnu::buildMainScreen() {
   const auto config = files::readInstallConfig(pc_.currentDir());
   if (!config) {
     clearScreen(pc_);
-    print(pc_, "Cant find CONFIG.IFO file !!");
-    pc_.presentIfChanged();
+    showFatal("Cant find CONFIG.IFO file !!");
     return Next::End;
   }
   config_ = *config;

@@ -38,10 +38,13 @@ bool Orvlmnu::startUp() {
     currentPage_ = *page;
     viewMode_ = ViewMode::Page;
   }
-  if (const auto where = files::readReturnPoint(dir)) {
-    returning_ = where->returning;
-    viewMode_ = where->viewMode;
-    currentPage_ = where->currentPage;
+  if (files::isPresent(dir, files::kWhereFile)) {
+    if (const auto where = files::readReturnPoint(dir)) {
+      returning_ = where->returning;
+      viewMode_ = where->viewMode;
+      currentPage_ = where->currentPage;
+    }
+    // A damaged one goes too, or every later start would find it again.
     files::deleteLaunchFiles(dir);
   }
   if (!returning_) {
@@ -50,8 +53,7 @@ bool Orvlmnu::startUp() {
       updateDirectoryTree();
     }
     if (!FILEEXISTS(pc_, files::kConfigFile)) {
-      print(pc_, " Cannot find CONFIG.IFO file.      Program shutdown.");
-      pc_.presentIfChanged();
+      showFatal(" Cannot find CONFIG.IFO file.      Program shutdown.");
       return false;
     }
   }
@@ -204,6 +206,17 @@ Orvlmnu::Next Orvlmnu::exitToDos() {
   }
   pc_.presentIfChanged();
   return Next::End;
+}
+
+void Orvlmnu::showFatal(std::string_view message) {
+  print(pc_, message);
+  pc_.presentIfChanged();
+  // The prompt that follows is on the text screen: say it there too, or the reason is lost.
+  if (pc_.video().mode() == pc::VideoMode::Graphics) {
+    setTextScreen(pc_);
+    print(pc_, message);
+    pc_.presentIfChanged();
+  }
 }
 
 void Orvlmnu::hidePointer() {

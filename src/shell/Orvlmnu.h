@@ -71,6 +71,8 @@ class Orvlmnu {
   void hidePointer();
   void showPointer();
   void emptyKeyboard();
+  // A message the shell ends with, on the screen showing and on the text screen.
+  void showFatal(std::string_view message);
   void pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill, int outline,
                    std::string_view caption, int captionX, int captionY, int captionColour);
 

@@ -89,6 +89,9 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
           pc.mouse().reportPosition(action.x, action.y);
           pc.mouse().reportClick(action.buttons);
         } else if constexpr (std::is_same_v<T, script::Ctrl>) {
+          // Ctrl belongs with the keys: it changes when the program next polls the keyboard,
+          // so a key typed with it is read while it is still held.
+          if (kind != PollKind::Key) return false;
           pc.keyboard().setCtrlHeld(action.down);
         } else {
           // Everything else waits for the program to want a key.
