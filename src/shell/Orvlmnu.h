@@ -45,7 +45,8 @@ class Orvlmnu {
   void drawPagePanel();
   void drawTitlesPanel();
   void drawRow(int row, std::string_view number, std::string_view title, int numberColour, bool empty);
-  void drawChoiceField();
+  void drawRowTexts(int row, std::string_view number, std::string_view title, int numberColour,
+                    int textColour);
   Next choiceProcessing();
   Next pageKey(bool down);
   Next titlesKey();

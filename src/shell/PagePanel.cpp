@@ -16,13 +16,18 @@ namespace vant {
 
 void Orvlmnu::drawRow(int row, std::string_view number, std::string_view title, int numberColour, bool empty) {
   DRAWBOXR(fb(), row + 7, empty ? 1 : 0, 15, 8, 7);
+  drawRowTexts(row, number, title, numberColour, 0);
+}
+
+void Orvlmnu::drawRowTexts(int row, std::string_view number, std::string_view title, int numberColour,
+                           int textColour) {
   const int y = 16 * row + 100;
   int x = 318, ty = y;
   TEXT8X8(fb(), number, x, ty, 8, 0, numberColour);
   x = 334, ty = y;
-  TEXT8X8(fb(), ">-", x, ty, 8, 0, 0);
+  TEXT8X8(fb(), ">-", x, ty, 8, 0, textColour);
   x = 352, ty = y;
-  TEXT8X8(fb(), title, x, ty, 8, 0, 0);
+  TEXT8X8(fb(), title, x, ty, 8, 0, textColour);
 }
 
 void Orvlmnu::drawPagePanel() {
@@ -82,14 +87,9 @@ Orvlmnu::Next Orvlmnu::choiceProcessing() {
   if (v > 0 && v < 21) {
     hidePointer();
     const int row = static_cast<int>(v);
+    // The row sunken: the raised bar with its edge colours swapped, its texts in white.
     DRAWBOXR(fb(), row + 7, 0, 8, 15, 7);
-    const int y = 16 * row + 100;
-    int x = 318, ty = y;
-    TEXT8X8(fb(), INTTOSTR(row), x, ty, 8, 0, 15);
-    x = 334, ty = y;
-    TEXT8X8(fb(), ">-", x, ty, 8, 0, 15);
-    x = 352, ty = y;
-    TEXT8X8(fb(), pageMode ? lines_[row].title : pageTitles_[row - 1], x, ty, 8, 0, 15);
+    drawRowTexts(row, INTTOSTR(row), pageMode ? lines_[row].title : pageTitles_[row - 1], 15, 15);
     showPointer();
   }
   if (!pageMode) {
@@ -234,6 +234,5 @@ bool Orvlmnu::emptyLineDialog() {
   return yes;
 }
 
-void Orvlmnu::drawChoiceField() { PRINTXY(fb(), choice_, 242, 125, 4, 7); }
 
 }  // namespace vant
