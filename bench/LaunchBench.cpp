@@ -15,8 +15,8 @@ void BM_BatchRunsHostTrue(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "T.BAT", std::ios::binary) << "@ECHO OFF\r\ntrue\r\n";
   // A script that never runs out, so that no input wait ends the run.
-  auto backend = std::make_unique<vant::pc::HeadlessBackend>(vant::pc::parseScript("wait 1000000"),
-                                                              vant::pc::HeadlessBackend::Options{dir, {}});
+  auto backend = std::make_unique<vant::pc::HeadlessBackend>(
+      vant::pc::parseScript("wait 1000000"), vant::pc::HeadlessBackend::Options{dir, {}});
   vant::pc::VirtualPc pc(std::move(backend), vant::pc::Clock::real(), dir);
   pc.video().setTextMode();
   vant::pc::CommandInterpreter interpreter(pc);

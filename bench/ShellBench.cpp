@@ -76,7 +76,8 @@ void BM_FastLoadRoundTrip(benchmark::State& state) {
     RoundTripBackend& feed = *backend;
     pc::VirtualPc pc(std::move(backend), pc::Clock::startingAt({2026, 12, 12, 10, 0, 0, 0}), dir);
     pc::CommandInterpreter interpreter(pc);
-    interpreter.registerProgram("ORVLMNU", [](pc::VirtualPc& p, std::string_view tail) { return Orvlmnu(p).run(tail); });
+    interpreter.registerProgram(
+        "ORVLMNU", [](pc::VirtualPc& p, std::string_view tail) { return Orvlmnu(p).run(tail); });
     try {
       interpreter.runLine("ORVLMNU");
       interpreter.runInteractive();
@@ -91,7 +92,8 @@ BENCHMARK(BM_FastLoadRoundTrip)->Iterations(3)->Unit(benchmark::kMillisecond);
 void BM_MainScreenBuild(benchmark::State& state) {
   const auto dir = makeInstallation();
   RoundTripBackend unused(0);
-  pc::VirtualPc pc(std::make_unique<RoundTripBackend>(0), pc::Clock::startingAt({2026, 12, 12, 10, 0, 0, 0}), dir);
+  pc::VirtualPc pc(std::make_unique<RoundTripBackend>(0),
+                   pc::Clock::startingAt({2026, 12, 12, 10, 0, 0, 0}), dir);
   Orvlmnu shell(pc);
   for (auto _ : state) benchmark::DoNotOptimize(shell.buildMainScreen());
   std::filesystem::remove_all(dir);

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "gate/Orvlpas.h"
-#include "shell/Orvlmnu.h"
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
@@ -12,6 +11,7 @@
 #include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/backends/sdl/SdlBackend.h"
 #include "pc/command/CommandInterpreter.h"
+#include "shell/Orvlmnu.h"
 #include "tree/Orvltree.h"
 
 namespace {
@@ -27,22 +27,21 @@ std::vector<pc::ScriptLine> loadScript(const std::optional<std::filesystem::path
   return pc::parseScript(text.str());
 }
 
-void registerPrograms(pc::CommandInterpreter& interpreter, const std::filesystem::path& installDir) {
-  interpreter.registerProgram("ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) {
-    return Orvlpas(pc).run(tail);
-  });
-  interpreter.registerProgram("ORVLMNU", [](pc::VirtualPc& pc, std::string_view tail) {
-    return Orvlmnu(pc).run(tail);
-  });
-  interpreter.registerProgram("ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) {
-    return Orvltree(pc).run(tail);
-  });
+void registerPrograms(pc::CommandInterpreter& interpreter,
+                      const std::filesystem::path& installDir) {
+  interpreter.registerProgram(
+      "ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) { return Orvlpas(pc).run(tail); });
+  interpreter.registerProgram(
+      "ORVLMNU", [](pc::VirtualPc& pc, std::string_view tail) { return Orvlmnu(pc).run(tail); });
+  interpreter.registerProgram(
+      "ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) { return Orvltree(pc).run(tail); });
   // The restart command the exit message names: the menu, from the installation directory.
-  interpreter.registerProgram("VANT", [&interpreter, installDir](pc::VirtualPc& pc, std::string_view) {
-    pc.setCurrentDir(installDir);
-    interpreter.runLine("ORVLMNU");
-    return 0;
-  });
+  interpreter.registerProgram("VANT",
+                              [&interpreter, installDir](pc::VirtualPc& pc, std::string_view) {
+                                pc.setCurrentDir(installDir);
+                                interpreter.runLine("ORVLMNU");
+                                return 0;
+                              });
 }
 
 int run(const launcher::Options& options) {
@@ -56,7 +55,8 @@ int run(const launcher::Options& options) {
   std::unique_ptr<pc::Backend> backend;
   if (options.headless) {
     backend = std::make_unique<pc::HeadlessBackend>(
-        loadScript(options.scriptFile), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
+        loadScript(options.scriptFile),
+        pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
   } else {
     std::string error;
     backend = pc::SdlBackend::open(error);

@@ -42,16 +42,23 @@ Options parseOptions(const std::vector<std::string>& args) {
       break;
     }
     if (!arg.starts_with("--")) break;
-    if (arg == "--headless") options.headless = true;
-    else if (arg == "--help") options.help = true;
-    else if (arg == "--script") options.scriptFile = value(arg);
-    else if (arg == "--install") options.installDir = value(arg);
-    else if (arg == "--drive") options.drives.push_back(parseDrive(value(arg)));
-    else if (arg == "--timeout") options.timeoutSeconds = parseSeconds(value(arg));
+    if (arg == "--headless")
+      options.headless = true;
+    else if (arg == "--help")
+      options.help = true;
+    else if (arg == "--script")
+      options.scriptFile = value(arg);
+    else if (arg == "--install")
+      options.installDir = value(arg);
+    else if (arg == "--drive")
+      options.drives.push_back(parseDrive(value(arg)));
+    else if (arg == "--timeout")
+      options.timeoutSeconds = parseSeconds(value(arg));
     else if (arg == "--clock") {
       const std::string& text = value(arg);
       options.clock = pc::parseDateTime(text);
-      if (!options.clock) throw OptionError("--clock needs \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'");
+      if (!options.clock)
+        throw OptionError("--clock needs \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'");
     } else {
       throw OptionError("unknown option " + arg);
     }

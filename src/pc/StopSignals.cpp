@@ -32,7 +32,8 @@ StopSignals::~StopSignals() {
 
 std::optional<int> StopSignals::pending() {
   signalfd_siginfo info{};
-  if (fd_ >= 0 && read(fd_, &info, sizeof info) == sizeof info) return static_cast<int>(info.ssi_signo);
+  if (fd_ >= 0 && read(fd_, &info, sizeof info) == sizeof info)
+    return static_cast<int>(info.ssi_signo);
   return std::nullopt;
 }
 

@@ -7,7 +7,8 @@
 
 namespace vant::pc {
 
-VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock, std::filesystem::path currentDir)
+VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock,
+                     std::filesystem::path currentDir)
     : VirtualPc(std::move(backend), clock, dos::Dos::rootedAt(currentDir)) {}
 
 VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock, dos::Dos dos)
@@ -26,8 +27,10 @@ std::string VirtualPc::readKey() {
   std::string key = keyboard_.pop();
   if (key.empty()) {
     // A key poll that finds nothing is where a waiting program spends its time.
-    if (clock_.isVirtual()) clock_.advanceTicks(1);
-    else idleAfterEmptyPoll();
+    if (clock_.isVirtual())
+      clock_.advanceTicks(1);
+    else
+      idleAfterEmptyPoll();
   }
   return key;
 }
@@ -42,8 +45,10 @@ MouseReading VirtualPc::readMouse() {
   lastMouse_ = reading;
   // A loop that only watches the mouse must not spin either, and lets virtual time pass.
   if (same) {
-    if (!clock_.isVirtual()) idleAfterEmptyPoll();
-    else if (++mouseOnlyPolls_ >= 2) clock_.advanceTicks(1);
+    if (!clock_.isVirtual())
+      idleAfterEmptyPoll();
+    else if (++mouseOnlyPolls_ >= 2)
+      clock_.advanceTicks(1);
   }
   return reading;
 }
@@ -74,7 +79,8 @@ void VirtualPc::beep() {
 
 void VirtualPc::checkStopSignals() {
   if (!stopSignals_) return;
-  if (const auto signal = stopSignals_->pending()) throw RunStopped{128 + *signal, "vant: stopped by a signal"};
+  if (const auto signal = stopSignals_->pending())
+    throw RunStopped{128 + *signal, "vant: stopped by a signal"};
 }
 
 void VirtualPc::presentIfChanged() {

@@ -56,7 +56,8 @@ Orvlmnu::Next Orvlmnu::fastLoadLaunch(const files::AppLine& line, const std::str
                                       bool hasParameter, const std::string& parameter) {
   const bool isBatch = FILEEXISTS(pc_, files::batchFileProbe(line.drive, line.directory, runFile));
   const std::optional<std::string_view> entered =
-      hasParameter ? std::optional<std::string_view>(std::string_view(parameter).substr(1)) : std::nullopt;
+      hasParameter ? std::optional<std::string_view>(std::string_view(parameter).substr(1))
+                   : std::nullopt;
   const std::string command = files::launchCommand(runFile, entered, isBatch);
   const std::string batch =
       files::launchBatchText(line, command, config_.installDrive, config_.installDirectory);

@@ -46,10 +46,8 @@ void Orvlmnu::openingBanner() {
     int y;
     int colour;
   } kCredits[] = {
-      {"The graphical menu system", 320, 7},
-      {"of the VGA era, rebuilt to", 350, 3},
-      {"start the programs of your", 365, 3},
-      {"Linux machine.", 380, 3},
+      {"The graphical menu system", 320, 7},  {"of the VGA era, rebuilt to", 350, 3},
+      {"start the programs of your", 365, 3}, {"Linux machine.", 380, 3},
       {"Version 2.0 for Linux", 395, 2},
   };
   for (const auto& credit : kCredits) {

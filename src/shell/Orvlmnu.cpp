@@ -19,11 +19,20 @@ int Orvlmnu::run(std::string_view /*commandTail*/) {
   Next next = Next::MainScreenBuild;
   while (next != Next::End) {
     switch (next) {
-      case Next::MainScreenBuild: next = buildMainScreen(); break;
-      case Next::PanelCycle: next = panelCycle(); break;
-      case Next::SelectionLoopStart: next = selectionLoop(false); break;
-      case Next::RestartPoint: next = selectionLoop(true); break;
-      case Next::End: break;
+      case Next::MainScreenBuild:
+        next = buildMainScreen();
+        break;
+      case Next::PanelCycle:
+        next = panelCycle();
+        break;
+      case Next::SelectionLoopStart:
+        next = selectionLoop(false);
+        break;
+      case Next::RestartPoint:
+        next = selectionLoop(true);
+        break;
+      case Next::End:
+        break;
     }
   }
   return 0;
@@ -72,8 +81,10 @@ Orvlmnu::Next Orvlmnu::panelCycle() {
       hidePointer();
     }
   }
-  if (viewMode_ == ViewMode::Page) drawPagePanel();
-  else drawTitlesPanel();
+  if (viewMode_ == ViewMode::Page)
+    drawPagePanel();
+  else
+    drawTitlesPanel();
   PRINTXY(fb(), "\xFE\xFE", 242, 125, 1, 7);
   return Next::SelectionLoopStart;
 }
@@ -231,8 +242,9 @@ void Orvlmnu::showPointer() {
   pointerHidden_ = false;
 }
 
-void Orvlmnu::pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill, int outline,
-                          std::string_view caption, int captionX, int captionY, int captionColour) {
+void Orvlmnu::pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill,
+                          int outline, std::string_view caption, int captionX, int captionY,
+                          int captionColour) {
   DRAWVGA(fb(), x1, y1, x2, y2, light, dark, fill, outline, -1);
   TEXT8X8(fb(), caption, captionX, captionY, 8, 0, captionColour);
   pc_.presentIfChanged();

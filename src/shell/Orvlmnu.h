@@ -44,7 +44,8 @@ class Orvlmnu {
   // The right panel and the Choice field.
   void drawPagePanel();
   void drawTitlesPanel();
-  void drawRow(int row, std::string_view number, std::string_view title, int numberColour, bool empty);
+  void drawRow(int row, std::string_view number, std::string_view title, int numberColour,
+               bool empty);
   void drawRowTexts(int row, std::string_view number, std::string_view title, int numberColour,
                     int textColour);
   Next choiceProcessing();
@@ -60,7 +61,8 @@ class Orvlmnu {
   bool diskPrompt(const files::AppLine& line);
   Next fastLoadLaunch(const files::AppLine& line, const std::string& runFile, bool hasParameter,
                       const std::string& parameter);
-  Next residentLaunch(const files::AppLine& line, const std::string& runFile, const std::string& parameter);
+  Next residentLaunch(const files::AppLine& line, const std::string& runFile,
+                      const std::string& parameter);
   void waitForContinue(std::string_view prompt);
   void runChild(std::string_view commandLine);
 

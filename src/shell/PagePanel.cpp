@@ -2,25 +2,26 @@
 #include <cmath>
 
 #include "common/files/EditHandOver.h"
+#include "common/files/NumericValue.h"
 #include "common/machine/Keys.h"
 #include "common/machine/MouseOps.h"
 #include "common/machine/TimeTexts.h"
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
-#include "common/files/NumericValue.h"
 #include "shell/CellInput.h"
 #include "shell/Orvlmnu.h"
 
 namespace vant {
 
-void Orvlmnu::drawRow(int row, std::string_view number, std::string_view title, int numberColour, bool empty) {
+void Orvlmnu::drawRow(int row, std::string_view number, std::string_view title, int numberColour,
+                      bool empty) {
   DRAWBOXR(fb(), row + 7, empty ? 1 : 0, 15, 8, 7);
   drawRowTexts(row, number, title, numberColour, 0);
 }
 
-void Orvlmnu::drawRowTexts(int row, std::string_view number, std::string_view title, int numberColour,
-                           int textColour) {
+void Orvlmnu::drawRowTexts(int row, std::string_view number, std::string_view title,
+                           int numberColour, int textColour) {
   const int y = 16 * row + 100;
   int x = 318, ty = y;
   TEXT8X8(fb(), number, x, ty, 8, 0, numberColour);
@@ -45,7 +46,8 @@ void Orvlmnu::drawPagePanel() {
   PRINTXY(fb(), std::string(21, '\xDB'), 312, 70, 0, 0);
   x = 312, y = 70;
   TEXTTALL(fb(), pageTitle_, x, y, 8, 0, 15);
-  for (int k = 1; k <= files::kLinesPerPage; ++k) drawRow(k, INTTOSTR(k), lines_[k].title, 4, lines_[k].title.empty());
+  for (int k = 1; k <= files::kLinesPerPage; ++k)
+    drawRow(k, INTTOSTR(k), lines_[k].title, 4, lines_[k].title.empty());
   rowCounter_ = 21;
   DRAWVGA(fb(), 40, 151, 108, 186, 15, 8, 7, 1, -1);
   x = 50, y = 164;
@@ -138,10 +140,14 @@ Orvlmnu::Next Orvlmnu::choiceProcessing() {
 
 Orvlmnu::Next Orvlmnu::pageKey(bool down) {
   hidePointer();
-  if (down) pressButton(529, 68, 569, 87, 8, 15, 7, 7, "PgDn", 533, 74, 15);
-  else pressButton(488, 68, 528, 87, 8, 15, 7, 7, "PgUp", 492, 74, 15);
-  if (viewMode_ == ViewMode::Titles) titlesFirst_ += down ? 20 : -20;
-  else currentPage_ += down ? 1 : -1;
+  if (down)
+    pressButton(529, 68, 569, 87, 8, 15, 7, 7, "PgDn", 533, 74, 15);
+  else
+    pressButton(488, 68, 528, 87, 8, 15, 7, 7, "PgUp", 492, 74, 15);
+  if (viewMode_ == ViewMode::Titles)
+    titlesFirst_ += down ? 20 : -20;
+  else
+    currentPage_ += down ? 1 : -1;
   rowCounter_ = 1;
   pointerPlaced_ = true;
   return Next::PanelCycle;
@@ -233,6 +239,5 @@ bool Orvlmnu::emptyLineDialog() {
   showPointer();
   return yes;
 }
-
 
 }  // namespace vant

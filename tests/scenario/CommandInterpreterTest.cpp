@@ -30,9 +30,10 @@ class InterpreterTest : public ::testing::Test {
     pc::dos::DriveTable drives;
     drives.assign('C', c());
     drives.assign('D', d());
-    auto backend = std::make_unique<pc::HeadlessBackend>(pc::parseScript(script),
-                                                         pc::HeadlessBackend::Options{c(), std::nullopt});
-    pc_ = std::make_unique<pc::VirtualPc>(std::move(backend), pc::Clock::startingAt({2026, 12, 12, 9, 0, 0, 0}),
+    auto backend = std::make_unique<pc::HeadlessBackend>(
+        pc::parseScript(script), pc::HeadlessBackend::Options{c(), std::nullopt});
+    pc_ = std::make_unique<pc::VirtualPc>(std::move(backend),
+                                          pc::Clock::startingAt({2026, 12, 12, 9, 0, 0, 0}),
                                           pc::dos::Dos(std::move(drives), c()));
     pc_->video().setTextMode();
     interpreter_ = std::make_unique<pc::CommandInterpreter>(*pc_);
@@ -45,7 +46,8 @@ class InterpreterTest : public ::testing::Test {
     return all;
   }
   std::string where() const {
-    return std::string(1, pc_->dos().currentDrive()) + ":" + pc_->dos().currentDirectory().value_or("?");
+    return std::string(1, pc_->dos().currentDrive()) + ":" +
+           pc_->dos().currentDirectory().value_or("?");
   }
 
   files::testing::ScratchFolder folder_;
@@ -60,8 +62,9 @@ TEST_F(InterpreterTest, BatchRunsItsLinesInOrderAcrossDrivesAndCalls) {
   file(c() / "SUB" / "SECOND.BAT", "echo in second\r\ncd\r\n");
   start("key x\n");
   runScripted([&] { interpreter_->runLine("main arg1"); });
-  EXPECT_EQ(screen(),
-            "first\nPress any key to continue . . .\nD:\\Tools\nin second\nD:\\Tools\nback arg1\nlast\n");
+  EXPECT_EQ(
+      screen(),
+      "first\nPress any key to continue . . .\nD:\\Tools\nin second\nD:\\Tools\nback arg1\nlast\n");
   EXPECT_EQ(where(), "C:\\SUB");
 }
 

@@ -36,7 +36,9 @@ class ConsoleTest : public ::testing::Test {
 };
 
 TEST_F(ConsoleTest, HostCommandOutputShowsOnTheTextScreen) {
-  EXPECT_EQ(runPrompt("type printf 'hello from linux\\n'\nkey Enter\nsnap " + snapPath("a.txt") + "\n"), 0);
+  EXPECT_EQ(
+      runPrompt("type printf 'hello from linux\\n'\nkey Enter\nsnap " + snapPath("a.txt") + "\n"),
+      0);
   EXPECT_NE(text("a.txt").find("\nhello from linux\n"), std::string::npos) << text("a.txt");
 }
 
@@ -44,7 +46,8 @@ TEST_F(ConsoleTest, PauseWaitsForTheScriptedKey) {
   EXPECT_EQ(runPrompt("type pause\nkey Enter\nsnap " + snapPath("a.txt") +
                       "\nkey x\ntype echo after\nkey Enter\nsnap " + snapPath("b.txt") + "\n"),
             0);
-  EXPECT_NE(text("a.txt").find("Press any key to continue . . ."), std::string::npos) << text("a.txt");
+  EXPECT_NE(text("a.txt").find("Press any key to continue . . ."), std::string::npos)
+      << text("a.txt");
   EXPECT_EQ(text("a.txt").find("after"), std::string::npos);
   EXPECT_NE(text("b.txt").find("\nafter\n"), std::string::npos) << text("b.txt");
 }
@@ -58,8 +61,11 @@ TEST_F(ConsoleTest, AHostProgramReadsTheScriptedKeys) {
 
 TEST_F(ConsoleTest, FullScreenColoursAndBoxCharactersReachTheSnap) {
   // Clear, then yellow on blue line drawing at row 5, column 10.
-  const std::string draw = "printf '\\033[2J\\033[5;10H\\033[1;33;44m\\033(0lqqk\\033(B\\033[0m\\033[20;1H'";
-  EXPECT_EQ(runPrompt("type " + draw + "\nkey Enter\nsnap " + snapPath("a.png") + "\nsnap " + snapPath("a.txt") + "\n"), 0);
+  const std::string draw =
+      "printf '\\033[2J\\033[5;10H\\033[1;33;44m\\033(0lqqk\\033(B\\033[0m\\033[20;1H'";
+  EXPECT_EQ(runPrompt("type " + draw + "\nkey Enter\nsnap " + snapPath("a.png") + "\nsnap " +
+                      snapPath("a.txt") + "\n"),
+            0);
   std::istringstream lines(text("a.txt"));
   std::string line;
   for (int row = 1; row <= 5; ++row) std::getline(lines, line);
@@ -90,16 +96,20 @@ TEST_F(ConsoleTest, AStopSignalEndsVantAndTheProgramItStarted) {
   std::ofstream(file) << "wait 60\n";
   // A sleep of its own length, to be found by its command line alone.
   const std::string sleep = "sleep 600." + std::to_string(getpid());
-  const std::string command = std::string(VANT_BINARY) + " --headless --install " + (folder_.path() / "inst").string() +
-                              " --script " + file.string() + " \"sh -c 'trap \\\"\\\" HUP TERM; " + sleep +
+  const std::string command = std::string(VANT_BINARY) + " --headless --install " +
+                              (folder_.path() / "inst").string() + " --script " + file.string() +
+                              " \"sh -c 'trap \\\"\\\" HUP TERM; " + sleep +
                               "'\" 2>/dev/null </dev/null";
   const pid_t pid = fork();
   if (pid == 0) {
     execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
     _exit(127);
   }
-  const auto running = [&] { return std::system(("pgrep -f '^" + sleep + "$' >/dev/null").c_str()) == 0; };
-  for (int i = 0; i < 200 && !running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const auto running = [&] {
+    return std::system(("pgrep -f '^" + sleep + "$' >/dev/null").c_str()) == 0;
+  };
+  for (int i = 0; i < 200 && !running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(running());
   kill(pid, SIGTERM);
   int status = 0;

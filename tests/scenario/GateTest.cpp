@@ -36,7 +36,8 @@ class GateTest : public ::testing::Test {
 
 TEST_F(GateTest, RightPasswordOnTheThirdTryAnswersYes) {
   storePassword("abc", 3);
-  EXPECT_EQ(runGate("type abd\nkey Enter\ntype x\nkey Enter\ntype abc\nkey Enter\n"), "\"YES\"\r\n");
+  EXPECT_EQ(runGate("type abd\nkey Enter\ntype x\nkey Enter\ntype abc\nkey Enter\n"),
+            "\"YES\"\r\n");
 }
 
 TEST_F(GateTest, ThreeFailuresAnswerNoAndReplaceTheRequest) {

@@ -72,18 +72,27 @@ TEST_F(HeadlessBackendTest, WaitLetsVirtualTimePassWhileTheProgramPolls) {
 TEST_F(HeadlessBackendTest, ExpectFileLooksInTheInstallationIgnoringCase) {
   std::ofstream(folder_.path() / "Config.ifo") << "x";
   auto pass = scriptedMachine("expect-file CONFIG.IFO\nexpect-no-file PAGE1.DAT\n", folder_.path());
-  EXPECT_EQ(runScripted([&] { for (;;) pass->readKey(); }), 0);
+  EXPECT_EQ(runScripted([&] {
+              for (;;) pass->readKey();
+            }),
+            0);
   auto fail = scriptedMachine("expect-file PAGE1.DAT\n", folder_.path());
-  EXPECT_EQ(runScripted([&] { for (;;) fail->readKey(); }), 1);
+  EXPECT_EQ(runScripted([&] {
+              for (;;) fail->readKey();
+            }),
+            1);
 }
 
 TEST_F(HeadlessBackendTest, SnapWritesBothFormsWhenTheProgramWaits) {
   const auto png = folder_.path() / "s.png";
   const auto txt = folder_.path() / "s.txt";
-  auto pc = scriptedMachine("snap " + png.string() + "\nsnap " + txt.string() + "\n", folder_.path());
+  auto pc =
+      scriptedMachine("snap " + png.string() + "\nsnap " + txt.string() + "\n", folder_.path());
   pc->video().setTextMode();
   pc->video().print("HELLO", true);
-  runScripted([&] { for (;;) pc->readKey(); });
+  runScripted([&] {
+    for (;;) pc->readKey();
+  });
   std::ifstream in(txt);
   std::string first;
   std::getline(in, first);

@@ -13,8 +13,8 @@ namespace vant::testing {
 // directory as the installation directory.
 inline std::unique_ptr<pc::VirtualPc> scriptedMachine(std::string_view script,
                                                       const std::filesystem::path& dir) {
-  auto backend = std::make_unique<pc::HeadlessBackend>(pc::parseScript(script),
-                                                       pc::HeadlessBackend::Options{dir, std::nullopt});
+  auto backend = std::make_unique<pc::HeadlessBackend>(
+      pc::parseScript(script), pc::HeadlessBackend::Options{dir, std::nullopt});
   return std::make_unique<pc::VirtualPc>(std::move(backend),
                                          pc::Clock::startingAt({1991, 6, 15, 13, 5, 9, 0}), dir);
 }

@@ -23,7 +23,9 @@ TEST(HostSession, ScriptedKeysReachAProgramWaitingOnItsTerminal) {
   auto pc = scriptedMachine("type hi\nkey Enter\n", folder.path());
   pc->video().setTextMode();
   int status = -2;
-  runScripted([&] { status = pc::runHostProgram(*pc, {"sh", "-c", "read x; echo got $x; exit 3"}); });
+  runScripted([&] {
+    status = pc::runHostProgram(*pc, {"sh", "-c", "read x; echo got $x; exit 3"});
+  });
   EXPECT_EQ(status, 3);
   EXPECT_NE(screenText(*pc).find("got hi"), std::string::npos) << screenText(*pc);
 }
@@ -32,7 +34,9 @@ TEST(HostSession, ProgramRunsInTheCurrentDirectoryAndItsColoursShow) {
   files::testing::ScratchFolder folder;
   auto pc = scriptedMachine("", folder.path());
   pc->video().setTextMode();
-  runScripted([&] { pc::runHostProgram(*pc, {"sh", "-c", "pwd; printf '\\033[1;33;44mY\\033[0m\\n'"}); });
+  runScripted([&] {
+    pc::runHostProgram(*pc, {"sh", "-c", "pwd; printf '\\033[1;33;44mY\\033[0m\\n'"});
+  });
   const std::string text = screenText(*pc);
   EXPECT_NE(text.find(folder.path().string()), std::string::npos) << text;
   const pc::TextCell y = pc->video().textScreen().cell(2, 1);

@@ -49,7 +49,7 @@ TEST_F(ShellStartTest, FreshStartUpdatesTheTreeReturningStartRestoresTheView) {
     bool returning;  // WHERE123.DAT and ORVL1234.BAT of a launch from page 7 are there
     bool config;
     bool treeFiles;
-    std::string message;  // on the text screen instead of the main screen
+    std::string message;        // on the text screen instead of the main screen
     bool damagedWhere = false;  // a WHERE123.DAT that holds no return point
   };
   const Case cases[] = {

@@ -20,8 +20,8 @@ class VantCommandTest : public ::testing::Test {
  protected:
   Result vant(const std::string& arguments) {
     const auto errFile = folder_.path() / "stderr.txt";
-    const std::string command = std::string(VANT_BINARY) + " " + arguments + " 2>" + errFile.string() +
-                                " </dev/null";
+    const std::string command =
+        std::string(VANT_BINARY) + " " + arguments + " 2>" + errFile.string() + " </dev/null";
     const int raw = std::system(command.c_str());
     std::ifstream in(errFile);
     std::stringstream errors;
@@ -89,8 +89,9 @@ TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
 }
 
 TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLine) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VANT_BINARY) + " --install " +
-                              install() + " ORVLPAS 2>" + (folder_.path() / "err.txt").string() + " </dev/null";
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VANT_BINARY) +
+                              " --install " + install() + " ORVLPAS 2>" +
+                              (folder_.path() / "err.txt").string() + " </dev/null";
   const int raw = std::system(command.c_str());
   std::ifstream in(folder_.path() / "err.txt");
   std::string first, second;

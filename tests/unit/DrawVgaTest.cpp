@@ -55,36 +55,23 @@ class DrawVgaTest : public ::testing::Test {
 TEST_F(DrawVgaTest, SmallWindowMatchesItsPictureWithShadow) {
   DRAWVGA(fb, 2, 2, 21, 19, 15, 8, 7, 0, 4);
   const std::vector<std::string> want = {
-      "..............................",
-      "..............................",
-      "..LLLLLLLLLLLLLLLLLLLD........",
-      "..LLLLLLLLLLLLLLLLLLDD........",
-      "..LLLLLLLLLLLLLLLLLDDD........",
-      "..LLLFFFFFFFFFFFFFDDDD........",
-      "..LLLFFFFFFFFFFFFFDDDD........",
-      "..LLLFFFFFFFFFFFFFDDDD........",
-      "..LLLFFFOOOOOOOFFFDDDDSSSSSS..",
-      "..LLLFFFOFFFFFOFFFDDDDSSSSSS..",
-      "..LLLFFFOFFFFFOFFFDDDDSSSSSS..",
-      "..LLLFFFOFFFFFOFFFDDDDSSSSSS..",
-      "..LLLFFFOOOOOOOFFFDDDDSSSSSS..",
-      "..LLLFFFFFFFFFFFFFDDDDSSSSSS..",
-      "..LLLFFFFFFFFFFFFFDDDDSSSSSS..",
-      "..LLLFFFFFFFFFFFFFDDDDSSSSSS..",
-      "..LLLDDDDDDDDDDDDDDDDDSSSSSS..",
-      "..LLDDDDDDDDDDDDDDDDDDSSSSSS..",
-      "..LDDDDDDDDDDDDDDDDDDDSSSSSS..",
-      "..DDDDDDDDDDDDDDDDDDDDSSSSSS..",
-      "........SSSSSSSSSSSSSSSSSSSS..",
-      "........SSSSSSSSSSSSSSSSSSSS..",
-      "........SSSSSSSSSSSSSSSSSSSS..",
-      "........SSSSSSSSSSSSSSSSSSSS..",
-      "........SSSSSSSSSSSSSSSSSSSS..",
-      "........SSSSSSSSSSSSSSSSSSSS..",
-      "..............................",
-      "..............................",
+      "..............................", "..............................",
+      "..LLLLLLLLLLLLLLLLLLLD........", "..LLLLLLLLLLLLLLLLLLDD........",
+      "..LLLLLLLLLLLLLLLLLDDD........", "..LLLFFFFFFFFFFFFFDDDD........",
+      "..LLLFFFFFFFFFFFFFDDDD........", "..LLLFFFFFFFFFFFFFDDDD........",
+      "..LLLFFFOOOOOOOFFFDDDDSSSSSS..", "..LLLFFFOFFFFFOFFFDDDDSSSSSS..",
+      "..LLLFFFOFFFFFOFFFDDDDSSSSSS..", "..LLLFFFOFFFFFOFFFDDDDSSSSSS..",
+      "..LLLFFFOOOOOOOFFFDDDDSSSSSS..", "..LLLFFFFFFFFFFFFFDDDDSSSSSS..",
+      "..LLLFFFFFFFFFFFFFDDDDSSSSSS..", "..LLLFFFFFFFFFFFFFDDDDSSSSSS..",
+      "..LLLDDDDDDDDDDDDDDDDDSSSSSS..", "..LLDDDDDDDDDDDDDDDDDDSSSSSS..",
+      "..LDDDDDDDDDDDDDDDDDDDSSSSSS..", "..DDDDDDDDDDDDDDDDDDDDSSSSSS..",
+      "........SSSSSSSSSSSSSSSSSSSS..", "........SSSSSSSSSSSSSSSSSSSS..",
+      "........SSSSSSSSSSSSSSSSSSSS..", "........SSSSSSSSSSSSSSSSSSSS..",
+      "........SSSSSSSSSSSSSSSSSSSS..", "........SSSSSSSSSSSSSSSSSSSS..",
+      "..............................", "..............................",
   };
-  const std::map<int, char> letters{{15, 'L'}, {8, 'D'}, {7, 'F'}, {0, 'O'}, {4, 'S'}, {kBack, '.'}};
+  const std::map<int, char> letters{{15, 'L'}, {8, 'D'}, {7, 'F'},
+                                    {0, 'O'},  {4, 'S'}, {kBack, '.'}};
   EXPECT_EQ(picture(fb, 0, 0, 29, 27, letters), want);
 }
 
@@ -121,7 +108,9 @@ TEST_F(DrawVgaTest, ButtonBarsFillTheirSixteenRowsBetweenTheirEdges) {
     fb.clear(kBack);
     c.draw(fb, c.r, c.selected, c1, c2, fill);
     const int y1 = (c.r - 1) * 16, w = c.xr - c.xl + 1;
-    const auto edge = [](int colour, int n) { return std::to_string(colour) + "x" + std::to_string(n); };
+    const auto edge = [](int colour, int n) {
+      return std::to_string(colour) + "x" + std::to_string(n);
+    };
     const std::string out = "5x1";
     for (int k = 0; k < 16; ++k) {
       SCOPED_TRACE("pixel row y1 + " + std::to_string(k));

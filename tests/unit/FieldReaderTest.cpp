@@ -7,23 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "DataFolderTest.h"
+
 namespace vant::files {
 namespace {
 
-// Shows control and high bytes in a trace.
-std::string visible(const std::string& bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c >= 32 && c < 127) {
-      out += static_cast<char>(c);
-    } else {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    }
-  }
-  return out;
-}
+using testing::visible;
 
 TEST(FieldReader, ReadsStringItems) {
   struct Case {

@@ -23,19 +23,19 @@ TEST(HeaderNamesTest, NamesOfIndexAndUnchangedTextOutOfRange) {
     const char* want;  // nullptr: the text stays as it was
   };
   const Case cases[] = {
-      {"DAYNAME", DAYNAME, 1, "Sunday, "},         {"DAYNAME", DAYNAME, 4, "Wednesday, "},
-      {"DAYNAME", DAYNAME, 7, "Saturday, "},       {"DAYNAME", DAYNAME, 0, nullptr},
-      {"DAYNAME", DAYNAME, 8, nullptr},            {"DAYNAME", DAYNAME, -1, nullptr},
-      {"MONTHNAME", MONTHNAME, 1, "January "},     {"MONTHNAME", MONTHNAME, 9, "September "},
-      {"MONTHNAME", MONTHNAME, 12, "December "},   {"MONTHNAME", MONTHNAME, 0, nullptr},
-      {"MONTHNAME", MONTHNAME, 13, nullptr},       {"DAYSUFFIX", DAYSUFFIX, 1, "st, "},
-      {"DAYSUFFIX", DAYSUFFIX, 2, "nd, "},         {"DAYSUFFIX", DAYSUFFIX, 3, "rd, "},
-      {"DAYSUFFIX", DAYSUFFIX, 4, "th, "},         {"DAYSUFFIX", DAYSUFFIX, 11, "th, "},
-      {"DAYSUFFIX", DAYSUFFIX, 12, "th, "},        {"DAYSUFFIX", DAYSUFFIX, 13, "th, "},
-      {"DAYSUFFIX", DAYSUFFIX, 20, "th, "},        {"DAYSUFFIX", DAYSUFFIX, 21, "st, "},
-      {"DAYSUFFIX", DAYSUFFIX, 22, "nd, "},        {"DAYSUFFIX", DAYSUFFIX, 23, "rd, "},
-      {"DAYSUFFIX", DAYSUFFIX, 24, "th, "},        {"DAYSUFFIX", DAYSUFFIX, 30, "th, "},
-      {"DAYSUFFIX", DAYSUFFIX, 31, "st, "},        {"DAYSUFFIX", DAYSUFFIX, 0, nullptr},
+      {"DAYNAME", DAYNAME, 1, "Sunday, "},       {"DAYNAME", DAYNAME, 4, "Wednesday, "},
+      {"DAYNAME", DAYNAME, 7, "Saturday, "},     {"DAYNAME", DAYNAME, 0, nullptr},
+      {"DAYNAME", DAYNAME, 8, nullptr},          {"DAYNAME", DAYNAME, -1, nullptr},
+      {"MONTHNAME", MONTHNAME, 1, "January "},   {"MONTHNAME", MONTHNAME, 9, "September "},
+      {"MONTHNAME", MONTHNAME, 12, "December "}, {"MONTHNAME", MONTHNAME, 0, nullptr},
+      {"MONTHNAME", MONTHNAME, 13, nullptr},     {"DAYSUFFIX", DAYSUFFIX, 1, "st, "},
+      {"DAYSUFFIX", DAYSUFFIX, 2, "nd, "},       {"DAYSUFFIX", DAYSUFFIX, 3, "rd, "},
+      {"DAYSUFFIX", DAYSUFFIX, 4, "th, "},       {"DAYSUFFIX", DAYSUFFIX, 11, "th, "},
+      {"DAYSUFFIX", DAYSUFFIX, 12, "th, "},      {"DAYSUFFIX", DAYSUFFIX, 13, "th, "},
+      {"DAYSUFFIX", DAYSUFFIX, 20, "th, "},      {"DAYSUFFIX", DAYSUFFIX, 21, "st, "},
+      {"DAYSUFFIX", DAYSUFFIX, 22, "nd, "},      {"DAYSUFFIX", DAYSUFFIX, 23, "rd, "},
+      {"DAYSUFFIX", DAYSUFFIX, 24, "th, "},      {"DAYSUFFIX", DAYSUFFIX, 30, "th, "},
+      {"DAYSUFFIX", DAYSUFFIX, 31, "st, "},      {"DAYSUFFIX", DAYSUFFIX, 0, nullptr},
       {"DAYSUFFIX", DAYSUFFIX, 32, nullptr},
   };
   for (const Case& c : cases) {
@@ -52,9 +52,12 @@ TEST(HeaderNamesTest, LongDateSpellsOutTheDateText) {
     const char* want;
   };
   const Case cases[] = {
-      {"06-15-1991", "Saturday, June 15th, 1991"},  {"06-05-1991", "Wednesday, June 5th, 1991"},
-      {"01-01-2001", "Monday, January 1st, 2001"},  {"02-29-2000", "Tuesday, February 29th, 2000"},
-      {"10-03-1980", "Friday, October 3rd, 1980"},  {"11-22-2023", "Wednesday, November 22nd, 2023"},
+      {"06-15-1991", "Saturday, June 15th, 1991"},
+      {"06-05-1991", "Wednesday, June 5th, 1991"},
+      {"01-01-2001", "Monday, January 1st, 2001"},
+      {"02-29-2000", "Tuesday, February 29th, 2000"},
+      {"10-03-1980", "Friday, October 3rd, 1980"},
+      {"11-22-2023", "Wednesday, November 22nd, 2023"},
       {"12-31-2099", "Thursday, December 31st, 2099"},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,9 @@ using testing::TestMachine;
 
 std::string shown(const std::string& key) {
   std::string out;
-  for (unsigned char c : key) out += (c >= 32 && c < 127) ? std::string(1, static_cast<char>(c)) : "<" + std::to_string(c) + ">";
+  for (unsigned char c : key)
+    out +=
+        (c >= 32 && c < 127) ? std::string(1, static_cast<char>(c)) : "<" + std::to_string(c) + ">";
   return out;
 }
 
@@ -49,9 +51,12 @@ TEST(StuffKeysTest, ReplacesTheBufferWithTheKeysOfTheString) {
   const Case cases[] = {
       {"launch command", "ORVL1234\r", {"O", "R", "V", "L", "1", "2", "3", "4", "\r"}},
       {"F1", std::string("\0;", 2), {std::string("\0;", 2)}},
-      {"mixed", std::string("a\0Hb\0\x44", 6), {"a", std::string("\0H", 2), "b", std::string("\0\x44", 2)}},
+      {"mixed",
+       std::string("a\0Hb\0\x44", 6),
+       {"a", std::string("\0H", 2), "b", std::string("\0\x44", 2)}},
       {"nothing", "", {}},
-      {"sixteen keys", "ABCDEFGHIJKLMNOP",
+      {"sixteen keys",
+       "ABCDEFGHIJKLMNOP",
        {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O"}},
   };
   for (const Case& c : cases) {
@@ -67,7 +72,8 @@ TEST(StuffKeysTest, ReplacesTheBufferWithTheKeysOfTheString) {
 
 TEST(KeysTest, WaitKeysCollectsTypedKeysAndLeavesTheRest) {
   TestMachine m;
-  for (std::string k : {std::string("a"), key::extended(key::kF1), std::string("b"), std::string("c")}) {
+  for (std::string k :
+       {std::string("a"), key::extended(key::kF1), std::string("b"), std::string("c")}) {
     m.backend->type(k);
   }
   EXPECT_EQ(shown(waitKeys(m.pc, 3)), "a<0>;b");
@@ -80,7 +86,12 @@ TEST(KeysTest, UpperKeyChangesOnlyOrdinaryLetters) {
     std::string key, want;
   };
   const Case cases[] = {
-      {"a", "A"}, {"z", "Z"}, {"Q", "Q"}, {"1", "1"}, {"", ""}, {"\x84", "\x84"},
+      {"a", "A"},
+      {"z", "Z"},
+      {"Q", "Q"},
+      {"1", "1"},
+      {"", ""},
+      {"\x84", "\x84"},
       {std::string("\0a", 2), std::string("\0a", 2)},
   };
   for (const Case& c : cases) {
@@ -107,14 +118,38 @@ TEST(KeyNamesTest, NamesGiveTheKeyStringsProgramsTest) {
   };
   const auto ext = [](int scan) { return pc::extendedKey(scan); };
   const Case cases[] = {
-      {"a", "a"},         {"Enter", "\r"},         {"esc", "\x1B"},       {"Backspace", "\b"},
-      {"Tab", "\t"},      {"Space", " "},          {"Home", ext(71)},     {"Up", ext(72)},
-      {"PgUp", ext(73)},  {"Left", ext(75)},       {"Right", ext(77)},    {"End", ext(79)},
-      {"Down", ext(80)},  {"PgDn", ext(81)},       {"Ins", ext(82)},      {"Del", ext(83)},
-      {"F1", ext(59)},    {"F8", ext(66)},         {"F10", ext(68)},      {"Ctrl+F1", ext(94)},
-      {"Ctrl+F8", ext(101)}, {"Alt+Q", ext(16)},   {"Alt+a", ext(30)},    {"Alt+M", ext(50)},
-      {"Alt+1", ext(120)}, {"Alt+0", ext(129)},    {"F11", ""},           {"F0", ""},
-      {"Ctrl+F11", ""},   {"Alt+-", ""},           {"", ""},              {"Enterx", ""},
+      {"a", "a"},
+      {"Enter", "\r"},
+      {"esc", "\x1B"},
+      {"Backspace", "\b"},
+      {"Tab", "\t"},
+      {"Space", " "},
+      {"Home", ext(71)},
+      {"Up", ext(72)},
+      {"PgUp", ext(73)},
+      {"Left", ext(75)},
+      {"Right", ext(77)},
+      {"End", ext(79)},
+      {"Down", ext(80)},
+      {"PgDn", ext(81)},
+      {"Ins", ext(82)},
+      {"Del", ext(83)},
+      {"F1", ext(59)},
+      {"F8", ext(66)},
+      {"F10", ext(68)},
+      {"Ctrl+F1", ext(94)},
+      {"Ctrl+F8", ext(101)},
+      {"Alt+Q", ext(16)},
+      {"Alt+a", ext(30)},
+      {"Alt+M", ext(50)},
+      {"Alt+1", ext(120)},
+      {"Alt+0", ext(129)},
+      {"F11", ""},
+      {"F0", ""},
+      {"Ctrl+F11", ""},
+      {"Alt+-", ""},
+      {"", ""},
+      {"Enterx", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,9 +171,9 @@ TEST(WaitTicksTest, CounterMovesByTheCountAndNotAtAllForNone) {
     std::uint32_t moved;
   };
   const Case cases[] = {
-      {{1991, 6, 15, 0, 0, 0, 0}, 1, 1},    {{1991, 6, 15, 0, 0, 0, 0}, 18, 18},
-      {{1991, 6, 15, 12, 0, 0, 0}, 1, 1},   {{1991, 6, 15, 12, 0, 0, 0}, 1000, 1000},
-      {{1991, 6, 15, 9, 8, 7, 5}, 37, 37},  {{1991, 6, 15, 12, 0, 0, 0}, 0, 0},
+      {{1991, 6, 15, 0, 0, 0, 0}, 1, 1},   {{1991, 6, 15, 0, 0, 0, 0}, 18, 18},
+      {{1991, 6, 15, 12, 0, 0, 0}, 1, 1},  {{1991, 6, 15, 12, 0, 0, 0}, 1000, 1000},
+      {{1991, 6, 15, 9, 8, 7, 5}, 37, 37}, {{1991, 6, 15, 12, 0, 0, 0}, 0, 0},
       {{1991, 6, 15, 12, 0, 0, 0}, -5, 0},
   };
   for (const Case& c : cases) {
@@ -230,10 +265,8 @@ TEST_F(MouseOpsTest, AreaConfinesThePointerInUnitsOfEightPixels) {
     int wantX, wantY;
   };
   const Case cases[] = {
-      {1, 1, 60, 80, 639, 479, 632, 472},
-      {1, 1, 60, 80, 0, 0, 0, 0},
-      {5, 10, 10, 20, 0, 0, 72, 32},
-      {5, 10, 10, 20, 500, 400, 152, 72},
+      {1, 1, 60, 80, 639, 479, 632, 472}, {1, 1, 60, 80, 0, 0, 0, 0},
+      {5, 10, 10, 20, 0, 0, 72, 32},      {5, 10, 10, 20, 500, 400, 152, 72},
       {5, 10, 10, 20, 100, 50, 100, 50},
   };
   for (const Case& c : cases) {

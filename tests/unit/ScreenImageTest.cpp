@@ -85,9 +85,9 @@ TEST_F(ScreenImageTest, EveryGlyphOfItsOwnShapeReadsBackAsItself) {
     vant::PRINTRC(fb(), std::string(1, static_cast<char>(code)), 12, 40, 14, 1);
     const std::string line = text()[11];
     const int got = line.size() == 40 ? static_cast<unsigned char>(line[39]) : ' ';
-    const bool ok = got == code || (got == ' ' ? rows(code, 0) == rows(' ', 0) ||
-                                                     rows(code, 0xFF) == rows(' ', 0)
-                                               : got != '?' && lookAlike(code, got));
+    const bool ok = got == code ||
+                    (got == ' ' ? rows(code, 0) == rows(' ', 0) || rows(code, 0xFF) == rows(' ', 0)
+                                : got != '?' && lookAlike(code, got));
     if (!ok) wrong += " " + std::to_string(code) + "->" + std::to_string(got);
   }
   EXPECT_EQ(wrong, "");

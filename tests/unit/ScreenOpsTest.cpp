@@ -31,26 +31,46 @@ TEST(ScreenOpsTest, LineKindsIncludeBothCornerPoints) {
     LineKind kind;
     std::vector<std::string> want;
   };
-  const std::vector<std::string> outline = {
-      "............", ".#####......", ".#...#......", ".#...#......",
-      ".#####......", "............", "............", "............"};
-  const std::vector<std::string> filled = {
-      "............", ".#####......", ".#####......", ".#####......",
-      ".#####......", "............", "............", "............"};
+  const std::vector<std::string> outline = {"............", ".#####......", ".#...#......",
+                                            ".#...#......", ".#####......", "............",
+                                            "............", "............"};
+  const std::vector<std::string> filled = {"............", ".#####......", ".#####......",
+                                           ".#####......", ".#####......", "............",
+                                           "............", "............"};
   const Case cases[] = {
-      {"horizontal, right to left", 9, 2, 3, 2, LineKind::Line,
+      {"horizontal, right to left",
+       9,
+       2,
+       3,
+       2,
+       LineKind::Line,
        {"............", "............", "...#######..", "............", "............",
         "............", "............", "............"}},
-      {"vertical", 4, 6, 4, 1, LineKind::Line,
+      {"vertical",
+       4,
+       6,
+       4,
+       1,
+       LineKind::Line,
        {"............", "....#.......", "....#.......", "....#.......", "....#.......",
         "....#.......", "....#.......", "............"}},
-      {"diagonal", 0, 0, 5, 5, LineKind::Line,
+      {"diagonal",
+       0,
+       0,
+       5,
+       5,
+       LineKind::Line,
        {"#...........", ".#..........", "..#.........", "...#........", "....#.......",
         ".....#......", "............", "............"}},
       {"outline", 1, 1, 5, 4, LineKind::Box, outline},
       {"outline, corners swapped", 5, 4, 1, 1, LineKind::Box, outline},
       {"filled", 1, 4, 5, 1, LineKind::FilledBox, filled},
-      {"single point", 11, 7, 11, 7, LineKind::Box,
+      {"single point",
+       11,
+       7,
+       11,
+       7,
+       LineKind::Box,
        {"............", "............", "............", "............", "............",
         "............", "............", "...........#"}},
   };
@@ -104,8 +124,9 @@ class FontImageTest : public ::testing::Test {
  protected:
   std::filesystem::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     const auto path = folder_.path() / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
   }
   files::testing::ScratchFolder folder_;

@@ -11,9 +11,12 @@ TEST(Script, KeyNamesBecomeKeyStrings) {
     std::string keys;
   };
   const Case cases[] = {
-      {"key a", "a"},           {"key #", "#"},
-      {"key Enter", "\r"},      {"key Esc", "\x1b"},
-      {"key Space", " "},       {"key Backspace", "\b"},
+      {"key a", "a"},
+      {"key #", "#"},
+      {"key Enter", "\r"},
+      {"key Esc", "\x1b"},
+      {"key Space", " "},
+      {"key Backspace", "\b"},
       {"key F1", std::string("\0;", 2)},
       {"key F10", std::string("\0D", 2)},
       {"key Ctrl+F8", std::string("\0e", 2)},
@@ -46,9 +49,9 @@ TEST(Script, CommentsAndBlankLinesAreSkippedButCounted) {
 }
 
 TEST(Script, BadLinesAreNamed) {
-  const std::string bad[] = {"key Hyper", "key", "click 1", "click a b", "press 1 2 middle",
-                             "wait -1",   "wait soon", "snap x.bmp", "ctrl sideways",
-                             "release now", "fly 1 2", "type"};
+  const std::string bad[] = {"key Hyper",        "key",         "click 1",   "click a b",
+                             "press 1 2 middle", "wait -1",     "wait soon", "snap x.bmp",
+                             "ctrl sideways",    "release now", "fly 1 2",   "type"};
   for (const std::string& line : bad) {
     SCOPED_TRACE(line);
     try {

@@ -5,7 +5,9 @@
 namespace vant::pc {
 namespace {
 
-std::string ext(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
+std::string ext(int scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 
 TEST(SdlKeyMap, KeyPressesGiveTheirPcKeyStrings) {
   struct Case {
@@ -61,9 +63,9 @@ TEST(SdlKeyMap, KeypadTextIsDroppedBecauseTheKeyPressGaveIt) {
 
 TEST(SdlKeyMap, TypedTextBecomesCodePage437Keys) {
   EXPECT_EQ(pcKeysForText("aZ5"), "aZ5");
-  EXPECT_EQ(pcKeysForText("\xC3\xA9"), "\x82");    // é
-  EXPECT_EQ(pcKeysForText("\xE2\x82\xAC"), "");   // no euro sign in the code page
-  EXPECT_EQ(pcKeysForText("\xC3"), "");            // a cut-off character types nothing
+  EXPECT_EQ(pcKeysForText("\xC3\xA9"), "\x82");  // é
+  EXPECT_EQ(pcKeysForText("\xE2\x82\xAC"), "");  // no euro sign in the code page
+  EXPECT_EQ(pcKeysForText("\xC3"), "");          // a cut-off character types nothing
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ constexpr int kOld = 9;  // what the screen held before the text went on
 std::string printable(std::string_view text) {
   std::ostringstream out;
   for (unsigned char c : text) {
-    if (c >= 32 && c < 127) out << c;
-    else out << "\\x" << std::hex << int{c} << std::dec;
+    if (c >= 32 && c < 127)
+      out << c;
+    else
+      out << "\\x" << std::hex << int{c} << std::dec;
   }
   return out.str();
 }
@@ -36,7 +38,8 @@ std::string firstMismatch(const pc::Framebuffer& fb, int x1, int y1, int x2, int
       if (x < 0 || y < 0 || x >= pc::Framebuffer::kWidth || y >= pc::Framebuffer::kHeight) continue;
       if (fb.pixel(x, y) != want(x, y)) {
         std::ostringstream out;
-        out << "pixel (" << x << ", " << y << ") is " << int{fb.pixel(x, y)} << ", want " << want(x, y);
+        out << "pixel (" << x << ", " << y << ") is " << int{fb.pixel(x, y)} << ", want "
+            << want(x, y);
         return out.str();
       }
     }
@@ -57,14 +60,14 @@ TEST_F(TextDrawTest, PrintXyPaintsExactlyItsCellsInTheGivenLayers) {
     std::string text;
     int x, y, fg, bg;
   };
-  const Case cases[] = {
-      {"Ag", 3, 40, 15, 1},      {"Ag", 3, 40, 15, -1},    {"Ag", 3, 40, -1, 1},
-      {"Ag", 3, 40, -1, -1},     {"Ag", 0, 0, 16, 31},     {"Ag", 5, 33, -2, 0},
-      {"Zz", 624, 464, 4, 14},   {"\xDB\xB1 W", 101, 7, 2, 12}};
+  const Case cases[] = {{"Ag", 3, 40, 15, 1},    {"Ag", 3, 40, 15, -1},        {"Ag", 3, 40, -1, 1},
+                        {"Ag", 3, 40, -1, -1},   {"Ag", 0, 0, 16, 31},         {"Ag", 5, 33, -2, 0},
+                        {"Zz", 624, 464, 4, 14}, {"\xDB\xB1 W", 101, 7, 2, 12}};
   const pc::GlyphSet& font = pc::rom8x16();
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + printable(c.text) + "\" at (" + std::to_string(c.x) + ", " +
-                 std::to_string(c.y) + ") fg " + std::to_string(c.fg) + " bg " + std::to_string(c.bg));
+                 std::to_string(c.y) + ") fg " + std::to_string(c.fg) + " bg " +
+                 std::to_string(c.bg));
     fb.clear(kOld);
     PRINTXY(fb, c.text, c.x, c.y, c.fg, c.bg);
     const int n = static_cast<int>(c.text.size());
@@ -132,7 +135,9 @@ std::vector<PenOp> penOps() {
        [](pc::Framebuffer& fb, std::string_view t, int& x, int& y, int dx, int dy, int c) {
          TEXTWIDE(fb, banner, t, x, y, dx, dy, c);
        },
-       [](std::uint8_t code, int dx, int dy) { return (banner[code * 16 + dy] & (0x80 >> (dx / 2))) != 0; },
+       [](std::uint8_t code, int dx, int dy) {
+         return (banner[code * 16 + dy] & (0x80 >> (dx / 2))) != 0;
+       },
        16, 16},
   };
 }
@@ -146,7 +151,7 @@ TEST_F(TextDrawTest, PenTextDrawsInkAtEachPenStepAndHandsThePenBack) {
     int wantX, wantY;
   };
   const Case cases[] = {
-      {"AB", 100, 50, 8, 0, 15, 116, 50},   {"AB", 100, 50, 0, 10, 15, 100, 70},
+      {"AB", 100, 50, 8, 0, 15, 116, 50},    {"AB", 100, 50, 0, 10, 15, 100, 70},
       {"Hi!", 300, 200, 20, 0, 4, 360, 200}, {"gW", 40, 300, 18, -17, 16, 76, 266},
       {"", 100, 50, 8, 0, 15, 100, 50},
   };

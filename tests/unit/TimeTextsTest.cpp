@@ -20,13 +20,28 @@ TEST(TimeTextsTest, WeekdayOfDateTexts) {
     int want;
   };
   const Case cases[] = {
-      {"06-15-1991", 7}, {"06-15-91", 7},   {"06/15/1991", 7}, {"061591", 7},
-      {"02-30-1991", 0}, {"01-01-2001", 2}, {"01-01-1979", 0}, {"12-31-1979", 0},
-      {"01-01-1980", 3}, {"12-31-2099", 5}, {"02-29-2000", 3}, {"02-29-1991", 0},
-      {"13-01-1991", 0}, {"00-10-1991", 0}, {"06-00-1991", 0}, {"06-15", 0},
-      {"", 0},           {"06-15-19", 0},   {"ab-cd-efgh", 0},
+      {"06-15-1991", 7},
+      {"06-15-91", 7},
+      {"06/15/1991", 7},
+      {"061591", 7},
+      {"02-30-1991", 0},
+      {"01-01-2001", 2},
+      {"01-01-1979", 0},
+      {"12-31-1979", 0},
+      {"01-01-1980", 3},
+      {"12-31-2099", 5},
+      {"02-29-2000", 3},
+      {"02-29-1991", 0},
+      {"13-01-1991", 0},
+      {"00-10-1991", 0},
+      {"06-00-1991", 0},
+      {"06-15", 0},
+      {"", 0},
+      {"06-15-19", 0},
+      {"ab-cd-efgh", 0},
       // Any century other than 19 is read as 20.
-      {"06-15-2091", 6}, {"01-01-2100", 7},
+      {"06-15-2091", 6},
+      {"01-01-2100", 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
@@ -39,7 +54,8 @@ TEST(TimeTextsTest, SecondsSinceMidnightOfTimeTexts) {
     const char* time;
     std::int32_t want;
   };
-  const Case cases[] = {{"23:59:59", 86399}, {"00:00:00", 0}, {"12:34:56", 45296}, {"01:02:03", 3723}};
+  const Case cases[] = {
+      {"23:59:59", 86399}, {"00:00:00", 0}, {"12:34:56", 45296}, {"01:02:03", 3723}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
     EXPECT_EQ(TIMESECONDS(c.time), c.want);
@@ -78,8 +94,10 @@ TEST(TimeTextsTest, IntToStrHasNoBlanks) {
     std::int32_t n;
     const char* want;
   };
-  const Case cases[] = {
-      {0, "0"}, {-5, "-5"}, {1234, "1234"}, {std::numeric_limits<std::int32_t>::min(), "-2147483648"}};
+  const Case cases[] = {{0, "0"},
+                        {-5, "-5"},
+                        {1234, "1234"},
+                        {std::numeric_limits<std::int32_t>::min(), "-2147483648"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     EXPECT_EQ(INTTOSTR(c.n), c.want);

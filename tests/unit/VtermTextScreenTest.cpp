@@ -15,7 +15,7 @@ TEST(VtermTextScreen, OwnTextKeepsItsVgaColours) {
   VtermTextScreen screen;
   screen.setColour(14, 1);  // yellow on blue
   screen.setCursor(3, 5);
-  screen.print("Hi\x10");   // a code page 437 arrow
+  screen.print("Hi\x10");  // a code page 437 arrow
   EXPECT_EQ(rowText(screen, 3, 5, 3), "Hi\x10");
   const TextCell h = screen.cell(3, 5);
   EXPECT_EQ(h.fg, 14);

@@ -28,7 +28,8 @@ std::vector<std::uint32_t> readPngRgb(const std::string& file, int& width, int& 
   height = static_cast<int>(image.height);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    pixels[i] = std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
+    pixels[i] =
+        std::uint32_t{rgb[3 * i]} << 16 | std::uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
   }
   return pixels;
 }
@@ -41,12 +42,14 @@ std::string fileText(const std::filesystem::path& file) {
 }
 
 // How many pixels of the window differ from the snap, scaled up by the window's factor.
-long differingPixels(const testing::XwdImage& shot, const std::vector<std::uint32_t>& snap, int w, int h) {
+long differingPixels(const testing::XwdImage& shot, const std::vector<std::uint32_t>& snap, int w,
+                     int h) {
   const int scale = shot.width / w;
   if (scale < 1 || shot.height / scale < h) return -1;
   long differ = 0;
   for (int y = 0; y < h * scale; ++y) {
-    for (int x = 0; x < w * scale; ++x) differ += shot.at(x, y) != snap[(y / scale) * w + x / scale];
+    for (int x = 0; x < w * scale; ++x)
+      differ += shot.at(x, y) != snap[(y / scale) * w + x / scale];
   }
   return differ;
 }
@@ -65,8 +68,9 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
   // The headless picture of the same screen.
   const auto snap = folder.path() / "gate.png";
   std::ofstream(folder.path() / "snap.script") << "snap " << snap.string() << "\n";
-  const std::string headless = std::string(VANT_BINARY) + " --headless --install " + install.string() +
-                               " --script " + (folder.path() / "snap.script").string() + " ORVLPAS 2>/dev/null";
+  const std::string headless = std::string(VANT_BINARY) + " --headless --install " +
+                               install.string() + " --script " +
+                               (folder.path() / "snap.script").string() + " ORVLPAS 2>/dev/null";
   ASSERT_EQ(std::system(headless.c_str()), 0);
   int w = 0, h = 0;
   const auto reference = readPngRgb(snap.string(), w, h);
@@ -80,13 +84,15 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
   const std::string window =
       testing::commandOutput(xdo + "timeout 10 xdotool search --sync --class vant | head -1");
   ASSERT_FALSE(window.empty()) << "no window appeared";
-  EXPECT_EQ(testing::commandOutput(xdo + "xdotool getwindowname " + window), "Orvaldex VANT \u2014 ORVLPAS");
+  EXPECT_EQ(testing::commandOutput(xdo + "xdotool getwindowname " + window),
+            "Orvaldex VANT \u2014 ORVLPAS");
 
   long differ = -2;
   const auto shotFile = (folder.path() / "shot.xwd").string();
   for (int tries = 0; tries < 50 && differ != 0; ++tries) {
     std::system((xdo + "xwd -silent -id " + window + " > " + shotFile).c_str());
-    if (auto shot = testing::XwdImage::read(shotFile)) differ = differingPixels(*shot, reference, w, h);
+    if (auto shot = testing::XwdImage::read(shotFile))
+      differ = differingPixels(*shot, reference, w, h);
     if (differ != 0) std::this_thread::sleep_for(100ms);
   }
   EXPECT_EQ(differ, 0) << "the window's picture is not the snap scaled up";

@@ -77,9 +77,10 @@ class XvfbSession {
   XvfbSession() : display_(":" + std::to_string(70 + getpid() % 200)) {
     const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
     std::filesystem::remove(socket);
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-        std::vector<std::string>{});
+    server_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", display_, "-screen", "0",
+                                                                "1280x1024x24", "-nolisten", "tcp"},
+                                       std::vector<std::string>{});
     for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

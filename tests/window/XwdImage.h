@@ -17,14 +17,17 @@ struct XwdImage {
 
   static std::optional<XwdImage> read(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
     if (bytes.size() < 100) return std::nullopt;
     const auto field = [&](int i) {
       const unsigned char* p = &bytes[4 * i];
-      return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+      return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 |
+             p[3];
     };
-    const std::uint32_t headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7),
-                        bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    const std::uint32_t headerSize = field(0), width = field(4), height = field(5),
+                        byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
+                        colours = field(19);
     if (bitsPerPixel != 32) return std::nullopt;
     const std::size_t start = headerSize + static_cast<std::size_t>(colours) * 12;
     if (bytes.size() < start + static_cast<std::size_t>(bytesPerLine) * height) return std::nullopt;
@@ -36,8 +39,10 @@ struct XwdImage {
       for (std::uint32_t x = 0; x < width; ++x) {
         const unsigned char* p = &bytes[start + y * bytesPerLine + x * 4];
         const std::uint32_t v = byteOrder == 0
-                                    ? (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0])
-                                    : (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3]);
+                                    ? (std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 |
+                                       std::uint32_t{p[1]} << 8 | p[0])
+                                    : (std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 |
+                                       std::uint32_t{p[2]} << 8 | p[3]);
         image.pixels[y * width + x] = v & 0xFFFFFF;
       }
     }

@@ -25,7 +25,8 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
 std::filesystem::path findInFolder(const std::filesystem::path& dir, std::string_view dosName) {
   std::error_code error;
   // The exact spelling wins anyway, and is what the programs themselves write: one stat.
-  if (std::filesystem::path exact = dir / dosName; std::filesystem::exists(exact, error)) return exact;
+  if (std::filesystem::path exact = dir / dosName; std::filesystem::exists(exact, error))
+    return exact;
   std::filesystem::directory_iterator entries(dir, error);
   std::optional<std::string> best;
   for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {

@@ -36,8 +36,7 @@ std::optional<PasswordRequest> readPasswordRequest(const std::filesystem::path& 
 }
 
 bool writePasswordRequest(const std::filesystem::path& dir, const PasswordRequest& request) {
-  return replaceFile(passwordFile(dir),
-                     quotedRecordLine({request.checkNumber, request.text}));
+  return replaceFile(passwordFile(dir), quotedRecordLine({request.checkNumber, request.text}));
 }
 
 bool writePasswordReply(const std::filesystem::path& dir, bool granted) {

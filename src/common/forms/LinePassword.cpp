@@ -53,10 +53,11 @@ StoredPassword encodeLinePassword(std::string_view typed, int keyCount) {
   return {linePasswordCheckNumber(keyCount), sixCharacters(typed.substr(0, 6), keyCount)};
 }
 
-bool linePasswordMatches(double storedCheckNumber, std::string_view storedText, std::string_view typed,
-                         int keyCount) {
+bool linePasswordMatches(double storedCheckNumber, std::string_view storedText,
+                         std::string_view typed, int keyCount) {
   const StoredPassword computed = encodeLinePassword(typed, keyCount);
-  return files::sameDecimalText(storedCheckNumber, computed.checkNumber) && storedText == computed.text;
+  return files::sameDecimalText(storedCheckNumber, computed.checkNumber) &&
+         storedText == computed.text;
 }
 
 }  // namespace vant

@@ -15,7 +15,7 @@ double linePasswordCheckNumber(int keyCount);
 
 // Whether typed (with keyCount keys) opens stored: check numbers compared as their
 // plain decimal texts, stored texts compared exactly.
-bool linePasswordMatches(double storedCheckNumber, std::string_view storedText, std::string_view typed,
-                         int keyCount);
+bool linePasswordMatches(double storedCheckNumber, std::string_view storedText,
+                         std::string_view typed, int keyCount);
 
 }  // namespace vant

@@ -2,7 +2,9 @@
 
 namespace vant {
 
-std::string readKey(pc::VirtualPc& pc) { return pc.readKey(); }
+std::string readKey(pc::VirtualPc& pc) {
+  return pc.readKey();
+}
 
 std::string waitKeys(pc::VirtualPc& pc, int n) {
   std::string keys;
@@ -21,10 +23,20 @@ std::string upperKey(std::string_view key) {
   return up;
 }
 
-void STUFFKEYS(pc::VirtualPc& pc, std::string_view keys) { pc.keyboard().stuff(keys); }
-void NUMLOCKON(pc::VirtualPc& pc) { pc.keyboard().setNumLock(true); }
-void NUMLOCKOFF(pc::VirtualPc& pc) { pc.keyboard().setNumLock(false); }
-bool CTRLDOWN(pc::VirtualPc& pc) { return pc.keyboard().ctrlHeld(); }
-void WAITTICKS(pc::VirtualPc& pc, int n) { pc.waitTicks(n); }
+void STUFFKEYS(pc::VirtualPc& pc, std::string_view keys) {
+  pc.keyboard().stuff(keys);
+}
+void NUMLOCKON(pc::VirtualPc& pc) {
+  pc.keyboard().setNumLock(true);
+}
+void NUMLOCKOFF(pc::VirtualPc& pc) {
+  pc.keyboard().setNumLock(false);
+}
+bool CTRLDOWN(pc::VirtualPc& pc) {
+  return pc.keyboard().ctrlHeld();
+}
+void WAITTICKS(pc::VirtualPc& pc, int n) {
+  pc.waitTicks(n);
+}
 
 }  // namespace vant

@@ -13,7 +13,9 @@ inline constexpr char kEnter = 13, kEsc = 27, kBackspace = 8, kTab = 9;
 inline constexpr unsigned char kF1 = 59, kF8 = 66, kCtrlF1 = 94, kCtrlF8 = 101;
 inline constexpr unsigned char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
                                kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
-inline std::string extended(unsigned char scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string extended(unsigned char scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 }  // namespace key
 
 // Reads a key without waiting: "" when none is there.

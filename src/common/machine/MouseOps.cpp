@@ -2,9 +2,15 @@
 
 namespace vant {
 
-bool MOUSERESET(pc::VirtualPc& pc) { return pc.mouse().reset(); }
-void MOUSESHOW(pc::VirtualPc& pc) { pc.mouse().show(); }
-void MOUSEHIDE(pc::VirtualPc& pc) { pc.mouse().hide(); }
+bool MOUSERESET(pc::VirtualPc& pc) {
+  return pc.mouse().reset();
+}
+void MOUSESHOW(pc::VirtualPc& pc) {
+  pc.mouse().show();
+}
+void MOUSEHIDE(pc::VirtualPc& pc) {
+  pc.mouse().hide();
+}
 
 void MOUSESTATE(pc::VirtualPc& pc, int& x, int& y, int& buttons) {
   const pc::MouseReading reading = pc.readMouse();
@@ -13,7 +19,9 @@ void MOUSESTATE(pc::VirtualPc& pc, int& x, int& y, int& buttons) {
   buttons = reading.buttons;
 }
 
-void MOUSEMOVE(pc::VirtualPc& pc, int x, int y) { pc.mouse().moveTo(x, y); }
+void MOUSEMOVE(pc::VirtualPc& pc, int x, int y) {
+  pc.mouse().moveTo(x, y);
+}
 
 void MOUSEAREA(pc::VirtualPc& pc, int topRow, int leftColumn, int bottomRow, int rightColumn) {
   pc.mouse().setLimits((leftColumn - 1) * 8, (topRow - 1) * 8, (rightColumn - 1) * 8,

@@ -12,7 +12,9 @@ std::string twoDigits(int n) {
   return buf;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads two digits at pos after skipping any of the separators; -1 if they are not digits.
 int readTwoDigits(std::string_view text, std::size_t& pos, std::string_view separators) {
@@ -73,7 +75,8 @@ int WEEKDAY(std::string_view date) {
     year = (century == 19 ? 1900 : 2000) + rest;
   }
   using namespace std::chrono;
-  const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+  const year_month_day ymd{std::chrono::year{year},
+                           std::chrono::month{static_cast<unsigned>(month)},
                            std::chrono::day{static_cast<unsigned>(day)}};
   if (!ymd.ok() || year < 1980 || year > 2099) return 0;
   return static_cast<int>(weekday{sys_days{ymd}}.c_encoding()) + 1;
@@ -97,6 +100,8 @@ std::int32_t STRTOLONG(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string INTTOSTR(std::int32_t n) { return std::to_string(n); }
+std::string INTTOSTR(std::int32_t n) {
+  return std::to_string(n);
+}
 
 }  // namespace vant

@@ -34,10 +34,14 @@ void MONTHNAME(int n, std::string& text) {
 
 void DAYSUFFIX(int day, std::string& text) {
   if (day < 1 || day > 31) return;
-  if (day == 1 || day == 21 || day == 31) text = "st, ";
-  else if (day == 2 || day == 22) text = "nd, ";
-  else if (day == 3 || day == 23) text = "rd, ";
-  else text = "th, ";
+  if (day == 1 || day == 21 || day == 31)
+    text = "st, ";
+  else if (day == 2 || day == 22)
+    text = "nd, ";
+  else if (day == 3 || day == 23)
+    text = "rd, ";
+  else
+    text = "th, ";
 }
 
 std::string longDate(std::string_view dateText) {
@@ -47,7 +51,8 @@ std::string longDate(std::string_view dateText) {
   DAYSUFFIX(twoDigitValue(dateText, 3), suffix);
   std::string day(dateText.substr(3, 2));
   if (!day.empty() && day[0] == '0') day.erase(0, 1);
-  const std::string_view year = dateText.size() >= 4 ? dateText.substr(dateText.size() - 4) : dateText;
+  const std::string_view year =
+      dateText.size() >= 4 ? dateText.substr(dateText.size() - 4) : dateText;
   return weekday + month + day + suffix + std::string(year);
 }
 
@@ -56,7 +61,8 @@ std::string clockText(std::string_view timeText) {
   const char* suffix = h > 111 ? "PM" : "AM";
   if (h > 112) h -= 12;
   const std::string hour = std::to_string(h).substr(1);
-  const std::string_view rest = timeText.size() >= 6 ? timeText.substr(timeText.size() - 6) : timeText;
+  const std::string_view rest =
+      timeText.size() >= 6 ? timeText.substr(timeText.size() - 6) : timeText;
   return hour + std::string(rest) + " " + suffix;
 }
 

@@ -7,9 +7,9 @@
 namespace vant {
 
 // Names for the long date; an index out of range leaves text unchanged.
-void DAYNAME(int n, std::string& text);     // 1 = "Sunday, "
-void MONTHNAME(int n, std::string& text);   // 1 = "January "
-void DAYSUFFIX(int day, std::string& text); // "st, ", "nd, ", "rd, ", "th, "
+void DAYNAME(int n, std::string& text);      // 1 = "Sunday, "
+void MONTHNAME(int n, std::string& text);    // 1 = "January "
+void DAYSUFFIX(int day, std::string& text);  // "st, ", "nd, ", "rd, ", "th, "
 
 // "Saturday, June 15th, 1991" from the date text "06-15-1991".
 std::string longDate(std::string_view dateText);

@@ -6,15 +6,27 @@
 
 namespace vant {
 
-void setGraphicsScreen(pc::VirtualPc& pc) { pc.video().setGraphicsMode(); }
-void setTextScreen(pc::VirtualPc& pc) { pc.video().setTextMode(); }
-void clearScreen(pc::VirtualPc& pc) { pc.video().clearScreen(); }
-void textColour(pc::VirtualPc& pc, int fg, int bg) { pc.video().setTextColour(fg, bg); }
-void textPosition(pc::VirtualPc& pc, int row, int column) { pc.video().setTextPosition(row, column); }
+void setGraphicsScreen(pc::VirtualPc& pc) {
+  pc.video().setGraphicsMode();
+}
+void setTextScreen(pc::VirtualPc& pc) {
+  pc.video().setTextMode();
+}
+void clearScreen(pc::VirtualPc& pc) {
+  pc.video().clearScreen();
+}
+void textColour(pc::VirtualPc& pc, int fg, int bg) {
+  pc.video().setTextColour(fg, bg);
+}
+void textPosition(pc::VirtualPc& pc, int row, int column) {
+  pc.video().setTextPosition(row, column);
+}
 void print(pc::VirtualPc& pc, std::string_view text, LineEnd end) {
   pc.video().print(text, end == LineEnd::Yes);
 }
-void beep(pc::VirtualPc& pc) { pc.beep(); }
+void beep(pc::VirtualPc& pc) {
+  pc.beep();
+}
 
 void line(pc::Framebuffer& fb, int x1, int y1, int x2, int y2, int colour, LineKind kind) {
   switch (kind) {
@@ -52,7 +64,8 @@ void restoreRect(pc::Framebuffer& fb, int x, int y, SavedRect&& saved) {
 std::optional<LoadedFont> loadFontImage(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
   constexpr std::size_t kHeader = 7;
   if (bytes.size() < kHeader + 4096 || bytes[0] != 0xFD) return std::nullopt;
   LoadedFont font;

@@ -10,7 +10,8 @@ void penText(pc::Framebuffer& fb, const pc::GlyphSet& font, int rowRepeat, std::
   for (char ch : text) {
     const auto glyph = font.glyph(static_cast<std::uint8_t>(ch));
     for (int r = 0; r < font.height; ++r) {
-      for (int k = 0; k < rowRepeat; ++k) fb.drawGlyphRow(x, y + r * rowRepeat + k, glyph[r], colour, -1);
+      for (int k = 0; k < rowRepeat; ++k)
+        fb.drawGlyphRow(x, y + r * rowRepeat + k, glyph[r], colour, -1);
     }
     x += dx;
     y += dy;
@@ -27,29 +28,35 @@ void PRINTRC(pc::Framebuffer& fb, std::string_view text, int row, int column, in
   PRINTXY(fb, text, (column - 1) * 8, (row - 1) * 16, fg, bg);
 }
 
-void TEXT8X8(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy, int colour) {
+void TEXT8X8(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy,
+             int colour) {
   penText(fb, pc::rom8x8(), 1, text, x, y, dx, dy, colour);
 }
 
-void TEXT8X14(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy, int colour) {
+void TEXT8X14(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy,
+              int colour) {
   penText(fb, pc::rom8x14(), 1, text, x, y, dx, dy, colour);
 }
 
-void TEXTTALL(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy, int colour) {
+void TEXTTALL(pc::Framebuffer& fb, std::string_view text, int& x, int& y, int dx, int dy,
+              int colour) {
   penText(fb, pc::rom8x8(), 2, text, x, y, dx, dy, colour);
 }
 
-void TEXTWIDE(pc::Framebuffer& fb, std::span<const std::uint8_t> font, std::string_view text, int& x,
-              int& y, int dx, int dy, int colour) {
+void TEXTWIDE(pc::Framebuffer& fb, std::span<const std::uint8_t> font, std::string_view text,
+              int& x, int& y, int dx, int dy, int colour) {
   if (font.size() < 4096) return;
   for (char ch : text) {
-    const auto glyph = font.subspan(static_cast<std::size_t>(static_cast<std::uint8_t>(ch)) * 16, 16);
+    const auto glyph =
+        font.subspan(static_cast<std::size_t>(static_cast<std::uint8_t>(ch)) * 16, 16);
     for (int r = 0; r < 16; ++r) fb.drawWideGlyphRow(x, y + r, glyph[r], colour);
     x += dx;
     y += dy;
   }
 }
 
-const pc::GlyphSet& FONTINIT() { return pc::rom8x14(); }
+const pc::GlyphSet& FONTINIT() {
+  return pc::rom8x14();
+}
 
 }  // namespace vant

@@ -115,7 +115,8 @@ class CommandInterpreter::Output {
   // Host programs write to the file themselves: what was gathered goes first.
   void flush() {
     if (!file_ || (buffer_.empty() && written_)) return;
-    std::ofstream out(*file_, std::ios::binary | (append_ || written_ ? std::ios::app : std::ios::trunc));
+    std::ofstream out(*file_,
+                      std::ios::binary | (append_ || written_ ? std::ios::app : std::ios::trunc));
     out << buffer_;
     buffer_.clear();
     written_ = true;
@@ -145,7 +146,9 @@ CommandInterpreter::CommandInterpreter(VirtualPc& pc) : pc_(pc) {
   variables_["PROMPT"] = "$P$G";
 }
 
-CommandInterpreter::~CommandInterpreter() { pc_.setCommandRunner({}); }
+CommandInterpreter::~CommandInterpreter() {
+  pc_.setCommandRunner({});
+}
 
 void CommandInterpreter::registerProgram(std::string_view name, Program program) {
   programs_[upper(name)] = std::move(program);
@@ -196,7 +199,8 @@ void CommandInterpreter::runPipeline(std::string_view line) {
   for (const auto& pipe : pipes) std::filesystem::remove(pipe, ec);
 }
 
-void CommandInterpreter::runSimple(std::string_view text, const std::string& inputFile, Output& out) {
+void CommandInterpreter::runSimple(std::string_view text, const std::string& inputFile,
+                                   Output& out) {
   text = trim(text);
   if (text.empty()) return;
   // A drive change: "D:".
@@ -205,12 +209,14 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
     return;
   }
   const std::size_t internalLength = internalWordLength(text);
-  if (internalLength > 0 && runInternal(upper(text.substr(0, internalLength)), text.substr(internalLength), out)) {
+  if (internalLength > 0 &&
+      runInternal(upper(text.substr(0, internalLength)), text.substr(internalLength), out)) {
     return;
   }
   const auto end = text.find_first_of(kWordEnds);
   const std::string word(text.substr(0, end));
-  const std::string_view tail = end == std::string_view::npos ? std::string_view{} : text.substr(end);
+  const std::string_view tail =
+      end == std::string_view::npos ? std::string_view{} : text.substr(end);
 
   if (const auto program = programs_.find(upper(word)); program != programs_.end()) {
     pc_.backend().programStarted(upper(word));
@@ -248,24 +254,26 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
 
 bool CommandInterpreter::runInternal(const std::string& word, std::string_view tail, Output& out) {
   static const std::map<std::string, Internal, std::less<>> kCommands{
-      {"ECHO", &CommandInterpreter::echo}, {"PAUSE", &CommandInterpreter::pause},
-      {"CLS", &CommandInterpreter::cls},   {"CD", &CommandInterpreter::chdir},
-      {"CHDIR", &CommandInterpreter::chdir}, {"CALL", &CommandInterpreter::call},
-      {"REM", &CommandInterpreter::rem},   {"VER", &CommandInterpreter::ver},
-      {"EXIT", &CommandInterpreter::exit}, {"DIR", &CommandInterpreter::dir},
-      {"TYPE", &CommandInterpreter::type}, {"SET", &CommandInterpreter::set},
+      {"ECHO", &CommandInterpreter::echo},       {"PAUSE", &CommandInterpreter::pause},
+      {"CLS", &CommandInterpreter::cls},         {"CD", &CommandInterpreter::chdir},
+      {"CHDIR", &CommandInterpreter::chdir},     {"CALL", &CommandInterpreter::call},
+      {"REM", &CommandInterpreter::rem},         {"VER", &CommandInterpreter::ver},
+      {"EXIT", &CommandInterpreter::exit},       {"DIR", &CommandInterpreter::dir},
+      {"TYPE", &CommandInterpreter::type},       {"SET", &CommandInterpreter::set},
       {"COMMAND", &CommandInterpreter::command},
   };
   const auto it = kCommands.find(word);
   if (it == kCommands.end()) return false;
   // Only a delimiter may follow the letters: "ECHOX" is not ECHO.
-  if (!tail.empty() && std::string_view(" \t.\\/:;,=+").find(tail.front()) == std::string_view::npos) return false;
+  if (!tail.empty() &&
+      std::string_view(" \t.\\/:;,=+").find(tail.front()) == std::string_view::npos)
+    return false;
   (this->*(it->second))(tail, out);
   return true;
 }
 
-std::optional<std::filesystem::path> CommandInterpreter::findInCurrentDirectory(const std::string& word,
-                                                                                bool& isBatch) const {
+std::optional<std::filesystem::path> CommandInterpreter::findInCurrentDirectory(
+    const std::string& word, bool& isBatch) const {
   // A word with a drive or a path names its folder; a bare one, the current directory.
   const bool hasPath = word.find_first_of(":\\") != std::string::npos;
   const std::filesystem::path folder = pc_.currentDir();
@@ -432,10 +440,14 @@ void CommandInterpreter::echo(std::string_view tail, Output& out) {
   }
   const std::string_view text = tail.empty() ? tail : tail.substr(1);
   const std::string word = upper(trim(text));
-  if (word.empty()) out.line(echoOn_ ? "ECHO is on" : "ECHO is off");
-  else if (word == "ON") echoOn_ = true;
-  else if (word == "OFF") echoOn_ = false;
-  else out.line(text);
+  if (word.empty())
+    out.line(echoOn_ ? "ECHO is on" : "ECHO is off");
+  else if (word == "ON")
+    echoOn_ = true;
+  else if (word == "OFF")
+    echoOn_ = false;
+  else
+    out.line(text);
 }
 
 void CommandInterpreter::pause(std::string_view, Output& out) {
@@ -454,10 +466,13 @@ void CommandInterpreter::cls(std::string_view, Output&) {
 void CommandInterpreter::chdir(std::string_view tail, Output& out) {
   const std::string_view path = trim(tail);
   if (path.empty() || (path.size() == 2 && path[1] == ':')) {
-    const char drive = path.empty() ? pc_.dos().currentDrive() : static_cast<char>(std::toupper(path[0]));
+    const char drive =
+        path.empty() ? pc_.dos().currentDrive() : static_cast<char>(std::toupper(path[0]));
     const auto dir = pc_.dos().currentDirectory(drive);
-    if (!dir) out.line("Invalid drive specification");
-    else out.line(std::string(1, drive) + ":" + *dir);
+    if (!dir)
+      out.line("Invalid drive specification");
+    else
+      out.line(std::string(1, drive) + ":" + *dir);
     return;
   }
   if (!pc_.dos().changeDirectory(path)) out.line("Invalid directory");
@@ -483,12 +498,15 @@ void CommandInterpreter::ver(std::string_view, Output& out) {
   out.line();
 }
 
-void CommandInterpreter::exit(std::string_view, Output&) { exitRequested_ = true; }
+void CommandInterpreter::exit(std::string_view, Output&) {
+  exitRequested_ = true;
+}
 
 void CommandInterpreter::dir(std::string_view tail, Output& out) {
   // DIR, DIR folder, DIR pattern, DIR folder\pattern.
   const std::string argument(trim(tail));
-  std::optional<std::filesystem::path> listed = pc_.dos().hostFolder(argument.empty() ? "." : argument);
+  std::optional<std::filesystem::path> listed =
+      pc_.dos().hostFolder(argument.empty() ? "." : argument);
   std::string pattern = "*.*";
   if (!listed) {
     const auto split = argument.find_last_of("\\:");
@@ -501,7 +519,8 @@ void CommandInterpreter::dir(std::string_view tail, Output& out) {
   }
   const auto place = pc_.dos().locate(*listed);
   out.line();
-  out.line(" Directory of " + (place ? std::string(1, place->first) + ":" + place->second : listed->string()));
+  out.line(" Directory of " +
+           (place ? std::string(1, place->first) + ":" + place->second : listed->string()));
   out.line();
   std::vector<std::pair<std::string, std::string>> rows;  // name, size or <DIR>
   std::uint64_t bytes = 0;
@@ -519,7 +538,8 @@ void CommandInterpreter::dir(std::string_view tail, Output& out) {
       rows.emplace_back(name, std::to_string(ec ? 0 : size));
     }
   }
-  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return dos::nameOrderLess(a.first, b.first); });
+  std::sort(rows.begin(), rows.end(),
+            [](const auto& a, const auto& b) { return dos::nameOrderLess(a.first, b.first); });
   for (const auto& [name, size] : rows) {
     std::string row = name.size() < 24 ? name + std::string(24 - name.size(), ' ') : name + ' ';
     row += std::string(size.size() < 12 ? 12 - size.size() : 0, ' ') + size;
@@ -555,8 +575,10 @@ void CommandInterpreter::set(std::string_view tail, Output& out) {
   }
   const std::string name = upper(trim(text.substr(0, equals)));
   const std::string value(text.substr(equals + 1));
-  if (value.empty()) variables_.erase(name);
-  else variables_[name] = value;
+  if (value.empty())
+    variables_.erase(name);
+  else
+    variables_[name] = value;
 }
 
 }  // namespace vant::pc

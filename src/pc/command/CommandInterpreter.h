@@ -44,7 +44,8 @@ class CommandInterpreter {
   void runSimple(std::string_view text, const std::string& inputFile, Output& out);
   bool runInternal(const std::string& word, std::string_view tail, Output& out);
   void runBatch(const std::filesystem::path& file, std::string_view arguments);
-  std::optional<std::filesystem::path> findInCurrentDirectory(const std::string& word, bool& isBatch) const;
+  std::optional<std::filesystem::path> findInCurrentDirectory(const std::string& word,
+                                                              bool& isBatch) const;
   std::string expandVariables(std::string_view line) const;
   std::string readLine();
   void showPrompt();
@@ -66,9 +67,9 @@ class CommandInterpreter {
   void set(std::string_view tail, Output& out);
 
   VirtualPc& pc_;
-  std::map<std::string, Program> programs_;  // keys upper case
+  std::map<std::string, Program> programs_;       // keys upper case
   std::map<std::string, std::string> variables_;  // SET, keys upper case
-  std::vector<Batch*> batches_;  // innermost last
+  std::vector<Batch*> batches_;                   // innermost last
   bool echoOn_ = true;
   bool calling_ = false;  // CALL: a batch file named next returns here
   bool exitRequested_ = false;

@@ -3,7 +3,9 @@
 namespace vant::pc {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(" \t");
@@ -21,7 +23,8 @@ std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (expectFile && !inQuotes && isBlank(c) && target->empty()) continue;
-    if (expectFile && !inQuotes && (isBlank(c) || c == '<' || c == '>' || c == '|') && !target->empty()) {
+    if (expectFile && !inQuotes && (isBlank(c) || c == '<' || c == '>' || c == '|') &&
+        !target->empty()) {
       expectFile = false;
       target = &pipeline.back().text;
     }
@@ -92,7 +95,9 @@ std::vector<std::string> splitPosixWords(std::string_view tail) {
       i = end == std::string_view::npos ? tail.size() : end;
     } else if (c == '"') {
       for (++i; i < tail.size() && tail[i] != '"'; ++i) {
-        if (tail[i] == '\\' && i + 1 < tail.size() && std::string_view("$`\"\\").find(tail[i + 1]) != std::string_view::npos) ++i;
+        if (tail[i] == '\\' && i + 1 < tail.size() &&
+            std::string_view("$`\"\\").find(tail[i + 1]) != std::string_view::npos)
+          ++i;
         word += tail[i];
       }
     } else {

@@ -8,9 +8,9 @@ namespace vant::pc {
 
 // One command of a command line, with its redirections taken out.
 struct SimpleCommand {
-  std::string text;         // command word and tail, escapes resolved
-  std::string inputFile;    // < file
-  std::string outputFile;   // > file or >> file
+  std::string text;        // command word and tail, escapes resolved
+  std::string inputFile;   // < file
+  std::string outputFile;  // > file or >> file
   bool appendOutput = false;
 };
 

@@ -15,8 +15,8 @@
 namespace vant::pc {
 
 std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& argv,
-                                                const std::filesystem::path& dir, std::string& error,
-                                                const Redirect& redirect,
+                                                const std::filesystem::path& dir,
+                                                std::string& error, const Redirect& redirect,
                                                 const std::vector<std::string>& env) {
   if (argv.empty()) {
     error = "nothing to run";
@@ -48,7 +48,8 @@ std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& 
       if (fd < 0 || dup2(fd, 0) < 0) failure = errno;
     }
     if (failure == 0 && !redirect.output.empty()) {
-      const int fd = open(redirect.output.c_str(), O_WRONLY | O_CREAT | (redirect.append ? O_APPEND : O_TRUNC), 0644);
+      const int fd = open(redirect.output.c_str(),
+                          O_WRONLY | O_CREAT | (redirect.append ? O_APPEND : O_TRUNC), 0644);
       if (fd < 0 || dup2(fd, 1) < 0) failure = errno;
     }
     if (failure == 0) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-
 namespace vant::pc {
 namespace {
 using namespace std::chrono;
@@ -32,7 +31,8 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
       lastOutput = steady_clock::now();
       busy = true;
     }
-    if (const std::string replies = screen.takeTerminalReplies(); !replies.empty()) process->writeInput(replies);
+    if (const std::string replies = screen.takeTerminalReplies(); !replies.empty())
+      process->writeInput(replies);
     if (const auto status = process->exitStatus()) {
       screen.writeTerminalBytes(process->readOutput());
       pc.presentIfChanged();
@@ -43,7 +43,8 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     if (now - lastInput >= kQuietIsWaiting) {
       // A program that can run (or is still starting) is busy, however quiet it is.
       const HostProcess::Activity activity = process->activity();
-      waiting = !activity.running && (activity.readingTerminal || now - lastOutput >= kQuietIsWaiting);
+      waiting =
+          !activity.running && (activity.readingTerminal || now - lastOutput >= kQuietIsWaiting);
     }
     // Throws RunStopped when vant must end; the process is then hung up as it unwinds.
     pc.checkStopSignals();
@@ -54,7 +55,9 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
       busy = true;
     }
     pc.presentIfChanged();
-    if (!busy) pc.backend().idleUntilReadable(pc, process->terminalFd(), waiting ? milliseconds(50) : milliseconds(10));
+    if (!busy)
+      pc.backend().idleUntilReadable(pc, process->terminalFd(),
+                                     waiting ? milliseconds(50) : milliseconds(10));
   }
 }
 

@@ -12,6 +12,7 @@ namespace vant::pc {
 // directory is its working folder. Returns its exit status, or -1 when it could not start
 // (a message is printed on the text screen).
 int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
-                   const HostProcess::Redirect& redirect = {}, const std::vector<std::string>& env = {});
+                   const HostProcess::Redirect& redirect = {},
+                   const std::vector<std::string>& env = {});
 
 }  // namespace vant::pc

@@ -10,7 +10,9 @@ namespace {
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    const auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -45,9 +47,16 @@ std::optional<std::string> keyStringForName(std::string_view name) {
   for (const auto& [keyName, code] : kPlain) {
     if (equalsIgnoringCase(name, keyName)) return std::string(1, code);
   }
-  static constexpr std::array<std::pair<std::string_view, int>, 10> kExtended{
-      {{"Up", 72}, {"Down", 80}, {"Left", 75}, {"Right", 77}, {"Home", 71}, {"End", 79},
-       {"PgUp", 73}, {"PgDn", 81}, {"Ins", 82}, {"Del", 83}}};
+  static constexpr std::array<std::pair<std::string_view, int>, 10> kExtended{{{"Up", 72},
+                                                                               {"Down", 80},
+                                                                               {"Left", 75},
+                                                                               {"Right", 77},
+                                                                               {"Home", 71},
+                                                                               {"End", 79},
+                                                                               {"PgUp", 73},
+                                                                               {"PgDn", 81},
+                                                                               {"Ins", 82},
+                                                                               {"Del", 83}}};
   for (const auto& [keyName, scan] : kExtended) {
     if (equalsIgnoringCase(name, keyName)) return extendedKey(scan);
   }

@@ -11,6 +11,8 @@ namespace vant::pc {
 std::optional<std::string> keyStringForName(std::string_view name);
 
 // The extended key string (character 0 + scan code).
-inline std::string extendedKey(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string extendedKey(int scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 
 }  // namespace vant::pc

@@ -14,7 +14,9 @@ namespace {
 constexpr int kVgaToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kAnsiToVga[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // the swap is its own inverse
 
-int ansiToVga(int ansi) { return kAnsiToVga[ansi & 7] | (ansi & 8); }
+int ansiToVga(int ansi) {
+  return kAnsiToVga[ansi & 7] | (ansi & 8);
+}
 
 int nearestVga(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   int best = 0;
@@ -37,11 +39,13 @@ int moveCursor(VTermPos, VTermPos, int visible, void* self) {
   return 1;
 }
 int setTermProp(VTermProp prop, VTermValue* value, void* self) {
-  if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<VtermTextScreen*>(self)->setCursorVisible(value->boolean);
+  if (prop == VTERM_PROP_CURSORVISIBLE)
+    static_cast<VtermTextScreen*>(self)->setCursorVisible(value->boolean);
   return 1;
 }
 
-constexpr VTermScreenCallbacks kCallbacks{damage, nullptr, moveCursor, setTermProp, nullptr, nullptr, nullptr, nullptr};
+constexpr VTermScreenCallbacks kCallbacks{damage,  nullptr, moveCursor, setTermProp,
+                                          nullptr, nullptr, nullptr,    nullptr};
 
 std::string sgr(int fg, int bg) {
   const int f = kVgaToAnsi[fg & 7] + ((fg & 8) ? 90 : 30);
@@ -68,7 +72,9 @@ VtermTextScreen::VtermTextScreen() {
   clear();
 }
 
-VtermTextScreen::~VtermTextScreen() { vterm_free(vt_); }
+VtermTextScreen::~VtermTextScreen() {
+  vterm_free(vt_);
+}
 
 void VtermTextScreen::clear() {
   writeTerminalBytes(sgr(fg_, bg_) + "\x1b[2J\x1b[H");
@@ -84,9 +90,13 @@ void VtermTextScreen::setCursor(int row, int column) {
   writeTerminalBytes("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
 }
 
-void VtermTextScreen::print(std::string_view text) { writeTerminalBytes(cp437ToUtf8(text)); }
+void VtermTextScreen::print(std::string_view text) {
+  writeTerminalBytes(cp437ToUtf8(text));
+}
 
-void VtermTextScreen::newLine() { writeTerminalBytes("\r\n"); }
+void VtermTextScreen::newLine() {
+  writeTerminalBytes("\r\n");
+}
 
 void VtermTextScreen::writeTerminalBytes(std::string_view bytes) {
   if (!bytes.empty()) vterm_input_write(vt_, bytes.data(), bytes.size());
@@ -132,32 +142,66 @@ std::string VtermTextScreen::keyBytes(std::string_view pcKey) {
     VTermKey key = VTERM_KEY_NONE;
     VTermModifier mod = VTERM_MOD_NONE;
     switch (scan) {
-      case 72: key = VTERM_KEY_UP; break;
-      case 80: key = VTERM_KEY_DOWN; break;
-      case 75: key = VTERM_KEY_LEFT; break;
-      case 77: key = VTERM_KEY_RIGHT; break;
-      case 71: key = VTERM_KEY_HOME; break;
-      case 79: key = VTERM_KEY_END; break;
-      case 73: key = VTERM_KEY_PAGEUP; break;
-      case 81: key = VTERM_KEY_PAGEDOWN; break;
-      case 82: key = VTERM_KEY_INS; break;
-      case 83: key = VTERM_KEY_DEL; break;
-      case 15: key = VTERM_KEY_TAB, mod = VTERM_MOD_SHIFT; break;
+      case 72:
+        key = VTERM_KEY_UP;
+        break;
+      case 80:
+        key = VTERM_KEY_DOWN;
+        break;
+      case 75:
+        key = VTERM_KEY_LEFT;
+        break;
+      case 77:
+        key = VTERM_KEY_RIGHT;
+        break;
+      case 71:
+        key = VTERM_KEY_HOME;
+        break;
+      case 79:
+        key = VTERM_KEY_END;
+        break;
+      case 73:
+        key = VTERM_KEY_PAGEUP;
+        break;
+      case 81:
+        key = VTERM_KEY_PAGEDOWN;
+        break;
+      case 82:
+        key = VTERM_KEY_INS;
+        break;
+      case 83:
+        key = VTERM_KEY_DEL;
+        break;
+      case 15:
+        key = VTERM_KEY_TAB, mod = VTERM_MOD_SHIFT;
+        break;
       default:
-        if (scan >= 59 && scan <= 68) key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 58));
-        else if (scan >= 84 && scan <= 93) key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 83)), mod = VTERM_MOD_SHIFT;
-        else if (scan >= 94 && scan <= 103) key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 93)), mod = VTERM_MOD_CTRL;
-        else if (scan >= 104 && scan <= 113) key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 103)), mod = VTERM_MOD_ALT;
+        if (scan >= 59 && scan <= 68)
+          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 58));
+        else if (scan >= 84 && scan <= 93)
+          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 83)), mod = VTERM_MOD_SHIFT;
+        else if (scan >= 94 && scan <= 103)
+          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 93)), mod = VTERM_MOD_CTRL;
+        else if (scan >= 104 && scan <= 113)
+          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 103)), mod = VTERM_MOD_ALT;
         break;
     }
     if (key != VTERM_KEY_NONE) vterm_keyboard_key(vt_, key, mod);
   } else if (pcKey.size() == 1) {
     const auto code = static_cast<std::uint8_t>(pcKey[0]);
     switch (code) {
-      case '\r': vterm_keyboard_key(vt_, VTERM_KEY_ENTER, VTERM_MOD_NONE); break;
-      case '\b': vterm_keyboard_key(vt_, VTERM_KEY_BACKSPACE, VTERM_MOD_NONE); break;
-      case '\t': vterm_keyboard_key(vt_, VTERM_KEY_TAB, VTERM_MOD_NONE); break;
-      case 27: vterm_keyboard_key(vt_, VTERM_KEY_ESCAPE, VTERM_MOD_NONE); break;
+      case '\r':
+        vterm_keyboard_key(vt_, VTERM_KEY_ENTER, VTERM_MOD_NONE);
+        break;
+      case '\b':
+        vterm_keyboard_key(vt_, VTERM_KEY_BACKSPACE, VTERM_MOD_NONE);
+        break;
+      case '\t':
+        vterm_keyboard_key(vt_, VTERM_KEY_TAB, VTERM_MOD_NONE);
+        break;
+      case 27:
+        vterm_keyboard_key(vt_, VTERM_KEY_ESCAPE, VTERM_MOD_NONE);
+        break;
       default:
         // Control codes (Ctrl+letter) go as they are; characters as their Unicode.
         if (code < 32) return std::string(1, static_cast<char>(code)) + takeTerminalReplies();
@@ -171,7 +215,8 @@ std::string VtermTextScreen::keyBytes(std::string_view pcKey) {
 std::string VtermTextScreen::takeTerminalReplies() {
   std::string out;
   std::array<char, 256> buffer;
-  while (const std::size_t n = vterm_output_read(vt_, buffer.data(), buffer.size())) out.append(buffer.data(), n);
+  while (const std::size_t n = vterm_output_read(vt_, buffer.data(), buffer.size()))
+    out.append(buffer.data(), n);
   return out;
 }
 

@@ -20,8 +20,10 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 DateTime fromLocalNs(std::int64_t nsSinceEpoch, bool asUtc) {
   const std::time_t secs = static_cast<std::time_t>(nsSinceEpoch / 1'000'000'000);
   std::tm tm{};
-  if (asUtc) gmtime_r(&secs, &tm);
-  else localtime_r(&secs, &tm);
+  if (asUtc)
+    gmtime_r(&secs, &tm);
+  else
+    localtime_r(&secs, &tm);
   DateTime dt;
   dt.year = tm.tm_year + 1900;
   dt.month = tm.tm_mon + 1;
@@ -96,7 +98,8 @@ DateTime Clock::now() const {
 std::uint32_t Clock::ticks() const {
   if (start_) {
     const VirtualMoment at = virtualMoment();
-    const std::int64_t secondOfDay = ((at.epochSeconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const std::int64_t secondOfDay =
+        ((at.epochSeconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
     const std::int64_t sinceMidnight = secondOfDay * kUnitsPerSecond + at.units;
     return static_cast<std::uint32_t>(sinceMidnight / kUnitsPerTick);
   }

@@ -38,7 +38,9 @@ constexpr std::array<std::uint64_t, 16> makeWideMasks() {
 }
 constexpr auto kWideMasks = makeWideMasks();
 
-constexpr std::uint8_t colourIndex(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
+constexpr std::uint8_t colourIndex(int colour) {
+  return static_cast<std::uint8_t>(colour & 0x0F);
+}
 
 bool inside(int x, int y) {
   return x >= 0 && y >= 0 && x < Framebuffer::kWidth && y < Framebuffer::kHeight;
@@ -51,7 +53,8 @@ std::uint8_t Framebuffer::pixel(int x, int y) const {
 }
 
 std::span<const std::uint8_t> Framebuffer::row(int y) const {
-  return std::span<const std::uint8_t>(pixels_).subspan(static_cast<std::size_t>(y) * kWidth, kWidth);
+  return std::span<const std::uint8_t>(pixels_).subspan(static_cast<std::size_t>(y) * kWidth,
+                                                        kWidth);
 }
 
 void Framebuffer::clear(int colour) {
@@ -87,7 +90,8 @@ void Framebuffer::fillRect(int x1, int y1, int x2, int y2, int colour) {
   } else if (width == kWidth) {
     std::memset(row, c, static_cast<std::size_t>(kWidth) * (y2 - y1 + 1));
   } else {
-    for (int y = y1; y <= y2; ++y, row += kWidth) std::memset(row, c, static_cast<std::size_t>(width));
+    for (int y = y1; y <= y2; ++y, row += kWidth)
+      std::memset(row, c, static_cast<std::size_t>(width));
   }
   changed_ = true;
 }
@@ -122,10 +126,14 @@ void Framebuffer::drawGlyphRow(int x, int y, std::uint8_t bits, int fg, int bg) 
   std::uint64_t ink = kRowMasks[bits];
   std::uint64_t keep = 0;  // lanes that stay as they are
   std::uint64_t paint = 0;
-  if (fg != -1) paint |= kByteOnes * colourIndex(fg) & ink;
-  else keep |= ink;
-  if (bg != -1) paint |= kByteOnes * colourIndex(bg) & ~ink;
-  else keep |= ~ink;
+  if (fg != -1)
+    paint |= kByteOnes * colourIndex(fg) & ink;
+  else
+    keep |= ink;
+  if (bg != -1)
+    paint |= kByteOnes * colourIndex(bg) & ~ink;
+  else
+    keep |= ~ink;
 
   std::uint8_t* rowStart = &pixels_[y * kWidth];
   if (x >= 0 && x + 8 <= kWidth) {
@@ -153,7 +161,8 @@ void Framebuffer::drawGlyphRun(int x, int y, std::string_view codes, const Glyph
   if (!whollyInside) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
       const auto glyph = font.glyph(static_cast<std::uint8_t>(codes[i]));
-      for (int r = 0; r < font.height; ++r) drawGlyphRow(x + 8 * static_cast<int>(i), y + r, glyph[r], fg, bg);
+      for (int r = 0; r < font.height; ++r)
+        drawGlyphRow(x + 8 * static_cast<int>(i), y + r, glyph[r], fg, bg);
     }
     return;
   }
@@ -165,14 +174,16 @@ void Framebuffer::drawGlyphRun(int x, int y, std::string_view codes, const Glyph
     if (fg != -1 && bg != -1) {
       // Opaque: the old pixels do not matter, so nothing is read.
       for (char code : codes) {
-        const std::uint64_t ink = kRowMasks[glyphs[static_cast<std::uint8_t>(code) * font.height + r]];
+        const std::uint64_t ink =
+            kRowMasks[glyphs[static_cast<std::uint8_t>(code) * font.height + r]];
         const std::uint64_t result = (fgLanes & ink) | (bgLanes & ~ink);
         std::memcpy(dst, &result, 8);
         dst += 8;
       }
     } else {
       for (char code : codes) {
-        const std::uint64_t ink = kRowMasks[glyphs[static_cast<std::uint8_t>(code) * font.height + r]];
+        const std::uint64_t ink =
+            kRowMasks[glyphs[static_cast<std::uint8_t>(code) * font.height + r]];
         const std::uint64_t paint = fg != -1 ? ink : ~ink;
         std::uint64_t old;
         std::memcpy(&old, dst, 8);
@@ -209,7 +220,8 @@ void Framebuffer::drawWideGlyphRow(int x, int y, std::uint8_t bits, int fg) {
   changed_ = true;
 }
 
-void Framebuffer::copyOut(int x1, int y1, int width, int height, std::span<std::uint8_t> out) const {
+void Framebuffer::copyOut(int x1, int y1, int width, int height,
+                          std::span<std::uint8_t> out) const {
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {
       out[static_cast<std::size_t>(r) * width + c] = pixel(x1 + c, y1 + r);

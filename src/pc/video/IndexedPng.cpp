@@ -30,7 +30,8 @@ bool writeIndexedPng(const std::filesystem::path& file, const ScreenImage& image
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const png_byte p = image.pixels[static_cast<std::size_t>(y) * image.width + x] & 0x0F;
-      packed[static_cast<std::size_t>(y) * stride + x / 2] |= (x % 2 == 0) ? static_cast<png_byte>(p << 4) : p;
+      packed[static_cast<std::size_t>(y) * stride + x / 2] |=
+          (x % 2 == 0) ? static_cast<png_byte>(p << 4) : p;
     }
   }
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));

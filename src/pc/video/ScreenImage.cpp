@@ -49,8 +49,10 @@ char readCell(const Framebuffer& fb, int x0, int y0,
     for (int x = x0; x < x0 + 8; ++x) {
       const std::uint8_t p = fb.pixel(x, y);
       if (p == first) continue;
-      if (other == -1) other = p;
-      else if (p != other) return '?';
+      if (other == -1)
+        other = p;
+      else if (p != other)
+        return '?';
     }
   }
   if (other == -1) return ' ';
@@ -79,7 +81,8 @@ void renderTextScreen(const TextScreen& text, ScreenImage& out) {
       const TextCell cell = text.cell(row, col);
       const auto glyph = font.glyph(cell.code);
       for (int r = 0; r < 16; ++r) {
-        std::uint8_t* dst = &out.pixels[static_cast<std::size_t>((row - 1) * 16 + r) * out.width + (col - 1) * 8];
+        std::uint8_t* dst =
+            &out.pixels[static_cast<std::size_t>((row - 1) * 16 + r) * out.width + (col - 1) * 8];
         for (int b = 0; b < 8; ++b) dst[b] = (glyph[r] & (0x80 >> b)) ? cell.fg : cell.bg;
       }
     }
@@ -105,7 +108,8 @@ std::vector<std::string> readScreenText(const Video& video) {
     const TextScreen& text = video.textScreen();
     for (int row = 1; row <= TextScreen::kRows; ++row) {
       std::string line;
-      for (int col = 1; col <= TextScreen::kColumns; ++col) line += static_cast<char>(text.cell(row, col).code);
+      for (int col = 1; col <= TextScreen::kColumns; ++col)
+        line += static_cast<char>(text.cell(row, col).code);
       lines.push_back(trimRight(std::move(line)));
     }
     return lines;
@@ -113,7 +117,8 @@ std::vector<std::string> readScreenText(const Video& video) {
   static const auto index = glyphIndex();
   for (int row = 0; row < 30; ++row) {
     std::string line;
-    for (int col = 0; col < 80; ++col) line += readCell(video.framebuffer(), col * 8, row * 16, index);
+    for (int col = 0; col < 80; ++col)
+      line += readCell(video.framebuffer(), col * 8, row * 16, index);
     lines.push_back(trimRight(std::move(line)));
   }
   return lines;

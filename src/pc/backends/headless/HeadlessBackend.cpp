@@ -16,10 +16,13 @@ using namespace std::chrono;
 
 // Time as the script sees it: the virtual clock's own, or host time for the real clock.
 std::int64_t scriptNowNs(const Clock& clock) {
-  if (!clock.isVirtual()) return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+  if (!clock.isVirtual())
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
   const DateTime t = clock.now();
-  const auto days = sys_days{year{t.year} / month{static_cast<unsigned>(t.month)} / day{static_cast<unsigned>(t.day)}};
-  const auto at = days + hours{t.hour} + minutes{t.minute} + seconds{t.second} + milliseconds{t.hundredths * 10};
+  const auto days = sys_days{year{t.year} / month{static_cast<unsigned>(t.month)} /
+                             day{static_cast<unsigned>(t.day)}};
+  const auto at = days + hours{t.hour} + minutes{t.minute} + seconds{t.second} +
+                  milliseconds{t.hundredths * 10};
   return duration_cast<nanoseconds>(at.time_since_epoch()).count();
 }
 
@@ -30,7 +33,8 @@ bool folderHolds(const std::filesystem::path& dir, std::string_view name) {
     if (have.size() != name.size()) continue;
     bool same = true;
     for (std::size_t i = 0; i < name.size() && same; ++i) {
-      same = std::tolower(static_cast<unsigned char>(have[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+      same = std::tolower(static_cast<unsigned char>(have[i])) ==
+             std::tolower(static_cast<unsigned char>(name[i]));
     }
     if (same && entry.is_regular_file(ec)) return true;
   }
@@ -108,7 +112,8 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
             }
             return false;
           } else if constexpr (std::is_same_v<T, script::Wait>) {
-            waitUntilNs_ = scriptNowNs(pc.clock()) + static_cast<std::int64_t>(action.seconds * 1e9);
+            waitUntilNs_ =
+                scriptNowNs(pc.clock()) + static_cast<std::int64_t>(action.seconds * 1e9);
             ++next_;
             return true;
           } else if constexpr (std::is_same_v<T, script::Snap>) {

@@ -38,14 +38,16 @@ std::string_view withoutComment(std::string_view s) {
 int toInt(std::string_view s, std::string_view what) {
   int value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc{} || end != s.data() + s.size()) throw ScriptError("bad " + std::string(what));
+  if (ec != std::errc{} || end != s.data() + s.size())
+    throw ScriptError("bad " + std::string(what));
   return value;
 }
 
 double toSeconds(std::string_view s) {
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc{} || end != s.data() + s.size() || value < 0) throw ScriptError("bad seconds");
+  if (ec != std::errc{} || end != s.data() + s.size() || value < 0)
+    throw ScriptError("bad seconds");
   return value;
 }
 
@@ -62,7 +64,8 @@ void expectCount(const std::vector<std::string_view>& w, std::size_t min, std::s
 ScriptAction parseAction(std::string_view line) {
   const auto space = line.find_first_of(" \t");
   const std::string_view command = line.substr(0, space);
-  const std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
+  const std::string_view rest =
+      space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
   if (command == "type") {
     if (rest.empty()) throw ScriptError("type needs a text");
     return script::Type{std::string(rest)};
@@ -102,7 +105,8 @@ ScriptAction parseAction(std::string_view line) {
   if (command == "snap") {
     expectCount(w, 2, 2);
     const std::string_view file = w[1];
-    if (!file.ends_with(".png") && !file.ends_with(".txt")) throw ScriptError("snap writes .png or .txt");
+    if (!file.ends_with(".png") && !file.ends_with(".txt"))
+      throw ScriptError("snap writes .png or .txt");
     return script::Snap{std::string(file)};
   }
   if (command == "expect-file" || command == "expect-no-file") {
@@ -120,7 +124,8 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
   std::size_t pos = 0;
   while (pos <= text.size()) {
     const auto end = text.find('\n', pos);
-    std::string_view raw = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    std::string_view raw =
+        text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);

@@ -9,21 +9,40 @@ namespace vant::pc {
 
 // One line of a headless script, already checked.
 namespace script {
-struct Key { std::string keys; };  // one key string, or several for `type`
-struct Type { std::string text; };
-struct Click { int x, y, buttons; };
-struct Press { int x, y, buttons; };
+struct Key {
+  std::string keys;
+};  // one key string, or several for `type`
+struct Type {
+  std::string text;
+};
+struct Click {
+  int x, y, buttons;
+};
+struct Press {
+  int x, y, buttons;
+};
 struct Release {};
-struct Move { int x, y; };
-struct Ctrl { bool down; };
-struct Wait { double seconds; };
-struct Snap { std::string file; };
-struct ExpectFile { std::string name; bool present; };
+struct Move {
+  int x, y;
+};
+struct Ctrl {
+  bool down;
+};
+struct Wait {
+  double seconds;
+};
+struct Snap {
+  std::string file;
+};
+struct ExpectFile {
+  std::string name;
+  bool present;
+};
 }  // namespace script
 
-using ScriptAction = std::variant<script::Key, script::Type, script::Click, script::Press,
-                                  script::Release, script::Move, script::Ctrl, script::Wait,
-                                  script::Snap, script::ExpectFile>;
+using ScriptAction =
+    std::variant<script::Key, script::Type, script::Click, script::Press, script::Release,
+                 script::Move, script::Ctrl, script::Wait, script::Snap, script::ExpectFile>;
 
 struct ScriptLine {
   int number = 0;  // 1-based line of the file

@@ -23,20 +23,26 @@ constexpr int kHeight = 480;
 
 int mouseButtonBit(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 std::filesystem::path screenshotFolder() {
   const char* home = std::getenv("HOME");
-  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures) return pictures;
+  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
+    return pictures;
   if (home && std::filesystem::is_directory(std::filesystem::path(home) / "Pictures")) {
     return std::filesystem::path(home) / "Pictures";
   }
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "vant";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+    return std::filesystem::path(data) / "vant";
   return std::filesystem::path(home ? home : ".") / ".local" / "share" / "vant";
 }
 
@@ -51,7 +57,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
   }
   // Xlib sets a UTF-8 window title only under a UTF-8 character locale.
   const char* ctype = std::setlocale(LC_CTYPE, "");
-  if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8"))) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8")))
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   // No GL stack: it would cost some 100 MB and 80 ms before the first frame.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -67,8 +74,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
     // Leave room for the window's frame.
     scale = std::max(1, std::min(usable.w / kWidth, (usable.h - 48) / kHeight));
   }
-  backend->window_ = SDL_CreateWindow("Orvaldex VANT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
+  backend->window_ =
+      SDL_CreateWindow("Orvaldex VANT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
   if (!backend->window_ || !SDL_GetWindowSurface(backend->window_)) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -136,7 +144,8 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
     }
   }
   // A press and release between two reads must still be seen once.
-  if (const int clicked = pressed & released) pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);
+  if (const int clicked = pressed & released)
+    pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);
   pc.keyboard().setCtrlHeld(SDL_GetModState() & KMOD_CTRL);
   if (redraw) present(pc);
 }
@@ -177,7 +186,8 @@ void SdlBackend::saveScreenshot(VirtualPc& pc) {
   std::tm tm{};
   localtime_r(&now, &tm);
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-  if (writeIndexedPng(folder / ("vant-" + std::string(stamp) + ".png"), captureScreen(pc.video()))) pc.beep();
+  if (writeIndexedPng(folder / ("vant-" + std::string(stamp) + ".png"), captureScreen(pc.video())))
+    pc.beep();
 }
 
 void SdlBackend::idle(VirtualPc&, std::chrono::nanoseconds maxWait) {
@@ -222,7 +232,8 @@ void SdlBackend::present(const VirtualPc& pc) {
       const int column = std::clamp(text.cursorColumn(), 1, TextScreen::kColumns);
       const TextCell cell = text.cell(row, column);
       for (int y = (row - 1) * 16 + 13; y <= (row - 1) * 16 + 14; ++y) {
-        std::fill_n(&textImage_.pixels[static_cast<std::size_t>(y) * kWidth + (column - 1) * 8], 8, cell.fg);
+        std::fill_n(&textImage_.pixels[static_cast<std::size_t>(y) * kWidth + (column - 1) * 8], 8,
+                    cell.fg);
       }
     }
     source = textImage_.pixels.data();
@@ -245,10 +256,13 @@ void SdlBackend::present(const VirtualPc& pc) {
   const MouseReading at = pc.mouse().raw();
   // Black around the picture: whole rows above and below, margins beside it.
   const auto clearRow = [&](int y, int from, int to) {
-    if (to > from) std::memset(base + static_cast<std::ptrdiff_t>(y) * surface->pitch + from * 4, 0, static_cast<std::size_t>(to - from) * 4);
+    if (to > from)
+      std::memset(base + static_cast<std::ptrdiff_t>(y) * surface->pitch + from * 4, 0,
+                  static_cast<std::size_t>(to - from) * 4);
   };
   for (int y = 0; y < surface->h; ++y) {
-    if (y < offsetY_ || y >= offsetY_ + height * scale_) clearRow(y, 0, surface->w);
+    if (y < offsetY_ || y >= offsetY_ + height * scale_)
+      clearRow(y, 0, surface->w);
     else {
       clearRow(y, 0, offsetX_);
       clearRow(y, offsetX_ + outWidth, surface->w);
@@ -256,20 +270,24 @@ void SdlBackend::present(const VirtualPc& pc) {
   }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(y) * kWidth;
-    for (int x = 0; x < kWidth; ++x) std::fill_n(&line_[static_cast<std::size_t>(x) * scale_], scale_, colours[in[x] & 0x0F]);
+    for (int x = 0; x < kWidth; ++x)
+      std::fill_n(&line_[static_cast<std::size_t>(x) * scale_], scale_, colours[in[x] & 0x0F]);
     // The pointer goes over the picture only, never into the framebuffer.
     const int r = y - at.y;
     if (pointer && r >= 0 && r < PointerSprite::kHeight) {
       for (int c = 0; c < 16 && at.x + c < kWidth; ++c) {
         const auto bit = static_cast<std::uint16_t>(0x8000 >> c);
         const bool outline = kArrowPointer.outline[r] & bit, fill = kArrowPointer.fill[r] & bit;
-        if (outline || fill) std::fill_n(&line_[static_cast<std::size_t>(at.x + c) * scale_], scale_, colours[outline ? 0 : 15]);
+        if (outline || fill)
+          std::fill_n(&line_[static_cast<std::size_t>(at.x + c) * scale_], scale_,
+                      colours[outline ? 0 : 15]);
       }
     }
     for (int k = 0; k < scale_; ++k) {
       const int outY = offsetY_ + y * scale_ + k;
       if (outY >= surface->h) break;
-      std::memcpy(base + static_cast<std::ptrdiff_t>(outY) * surface->pitch + static_cast<std::ptrdiff_t>(offsetX_) * 4,
+      std::memcpy(base + static_cast<std::ptrdiff_t>(outY) * surface->pitch +
+                      static_cast<std::ptrdiff_t>(offsetX_) * 4,
                   line_.data(), static_cast<std::size_t>(outWidth) * 4);
     }
   }

@@ -11,19 +11,35 @@ namespace {
 
 struct KeypadKey {
   SDL_Keycode sym;
-  char digit;       // with Num Lock on
-  int scan;         // with Num Lock off (0: nothing)
+  char digit;  // with Num Lock on
+  int scan;    // with Num Lock off (0: nothing)
 };
 
 constexpr std::array<KeypadKey, 11> kKeypad{{
-    {SDLK_KP_0, '0', 82}, {SDLK_KP_1, '1', 79}, {SDLK_KP_2, '2', 80}, {SDLK_KP_3, '3', 81},
-    {SDLK_KP_4, '4', 75}, {SDLK_KP_5, '5', 0},  {SDLK_KP_6, '6', 77}, {SDLK_KP_7, '7', 71},
-    {SDLK_KP_8, '8', 72}, {SDLK_KP_9, '9', 73}, {SDLK_KP_PERIOD, '.', 83},
+    {SDLK_KP_0, '0', 82},
+    {SDLK_KP_1, '1', 79},
+    {SDLK_KP_2, '2', 80},
+    {SDLK_KP_3, '3', 81},
+    {SDLK_KP_4, '4', 75},
+    {SDLK_KP_5, '5', 0},
+    {SDLK_KP_6, '6', 77},
+    {SDLK_KP_7, '7', 71},
+    {SDLK_KP_8, '8', 72},
+    {SDLK_KP_9, '9', 73},
+    {SDLK_KP_PERIOD, '.', 83},
 }};
 
 constexpr std::array<std::pair<SDL_Keycode, int>, 10> kNavigation{{
-    {SDLK_UP, 72}, {SDLK_DOWN, 80}, {SDLK_LEFT, 75}, {SDLK_RIGHT, 77}, {SDLK_HOME, 71},
-    {SDLK_END, 79}, {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+    {SDLK_UP, 72},
+    {SDLK_DOWN, 80},
+    {SDLK_LEFT, 75},
+    {SDLK_RIGHT, 77},
+    {SDLK_HOME, 71},
+    {SDLK_END, 79},
+    {SDLK_PAGEUP, 73},
+    {SDLK_PAGEDOWN, 81},
+    {SDLK_INSERT, 82},
+    {SDLK_DELETE, 83},
 }};
 
 // Scan codes of the letter keys, for Alt+letter.
@@ -31,7 +47,8 @@ int letterScan(char letter) {
   constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
   constexpr int kFirst[] = {16, 30, 44};
   for (int r = 0; r < 3; ++r) {
-    if (const auto pos = kRows[r].find(letter); pos != std::string_view::npos) return kFirst[r] + static_cast<int>(pos);
+    if (const auto pos = kRows[r].find(letter); pos != std::string_view::npos)
+      return kFirst[r] + static_cast<int>(pos);
   }
   return 0;
 }
@@ -77,7 +94,8 @@ std::optional<std::string> pcKeyForSdlKey(SDL_Keycode sym, Uint16 mod, bool numL
     if (ctrl) return std::string(1, static_cast<char>(letter - 'a' + 1));
     if (alt) return extendedKey(letterScan(letter));
   }
-  if (alt && sym >= SDLK_1 && sym <= SDLK_9) return extendedKey(120 + static_cast<int>(sym - SDLK_1));
+  if (alt && sym >= SDLK_1 && sym <= SDLK_9)
+    return extendedKey(120 + static_cast<int>(sym - SDLK_1));
   if (alt && sym == SDLK_0) return extendedKey(129);
   return std::nullopt;
 }
@@ -97,10 +115,14 @@ std::string pcKeysForText(std::string_view utf8) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     char32_t cp = lead;
     std::size_t length = 1;
-    if (lead >= 0xF0) cp = lead & 0x07, length = 4;
-    else if (lead >= 0xE0) cp = lead & 0x0F, length = 3;
-    else if (lead >= 0xC0) cp = lead & 0x1F, length = 2;
-    else if (lead >= 0x80) length = 1, cp = 0xFFFD;  // stray continuation byte
+    if (lead >= 0xF0)
+      cp = lead & 0x07, length = 4;
+    else if (lead >= 0xE0)
+      cp = lead & 0x0F, length = 3;
+    else if (lead >= 0xC0)
+      cp = lead & 0x1F, length = 2;
+    else if (lead >= 0x80)
+      length = 1, cp = 0xFFFD;  // stray continuation byte
     for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
       cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     }
