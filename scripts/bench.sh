@@ -8,7 +8,9 @@ trap 'rm -f "$out"' EXIT
 build/vant_bench --benchmark_min_time=0.5 --benchmark_format=json >"$out"
 python3 - "$out" <<'PY'
 import json, sys
-runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+data = json.load(open(sys.argv[1]))["benchmarks"]
+runs = {b["name"]: b["real_time"] for b in data}
+counters = {b["name"]: b for b in data}
 fill, redraw = runs["BM_PlainFill"], runs["BM_FullRedraw"]
 print(f"plain fill   {fill/1000:8.2f} us")
 print(f"full redraw  {redraw/1000:8.2f} us")
@@ -16,4 +18,10 @@ print(f"redraw / fill = {redraw/fill:.1f} (goal: at most 20)")
 launch = runs.get("BM_BatchRunsHostTrue")
 if launch is not None:
     print(f"batch file running host true: {launch:.2f} ms")
+build = runs.get("BM_MainScreenBuild")
+if build is not None:
+    print(f"menu main screen build: {build:.1f} us (goal: at most 50; {build * 1000 / fill:.1f} x the fill)")
+trip = counters.get("BM_FastLoadRoundTrip/iterations:3")
+if trip is not None:
+    print(f"fast-load round trip, Enter to the menu's next wait: {trip['ms_per_round_trip']:.2f} ms (goal: at most 15)")
 PY
