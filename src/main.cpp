@@ -9,7 +9,7 @@
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/backends/headless/HeadlessBackend.h"
-#include "pc/backends/sdl/SdlBackend.h"
+#include "pc/backends/WindowModule.h"
 #include "pc/command/CommandInterpreter.h"
 #include "shell/Orvlmnu.h"
 #include "tree/Orvltree.h"
@@ -59,7 +59,7 @@ int run(const launcher::Options& options) {
         pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
   } else {
     std::string error;
-    backend = pc::SdlBackend::open(error);
+    backend = pc::openWindowBackend(error);
     if (!backend) {
       std::cerr << "vant: " << error << '\n';
       return 1;

@@ -1,0 +1,13 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "pc/Backend.h"
+
+namespace vant::pc {
+
+// The window backend from its module beside the vant program (vant-sdl.so), loaded on
+// demand. nullptr and an error text when the module or the window cannot be opened.
+std::unique_ptr<Backend> openWindowBackend(std::string& error);
+
+}  // namespace vant::pc
