@@ -55,9 +55,9 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
       busy = true;
     }
     pc.presentIfChanged();
-    if (!busy)
-      pc.backend().idleUntilReadable(pc, process->terminalFd(),
-                                     waiting ? milliseconds(50) : milliseconds(10));
+    // Output, its end and the user's input all wake the wait; a backend cuts it shorter
+    // where it must notice time passing (a script's quiet rule).
+    if (!busy) pc.backend().idleUntilReadable(pc, process->terminalFd(), seconds(1));
   }
 }
 

@@ -1,11 +1,14 @@
 #include "pc/backends/sdl/SdlBackend.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <ctime>
 
 #include "pc/RunStopped.h"
@@ -202,15 +205,26 @@ void SdlBackend::toScreen(int& x, int& y) const {
 }
 
 void SdlBackend::idleUntilReadable(VirtualPc&, int fd, std::chrono::nanoseconds maxWait) {
-  // SDL cannot wait on a descriptor of ours: watch the terminal in short slices and look
-  // for window events between them.
-  const auto end = std::chrono::steady_clock::now() + maxWait;
-  pollfd watch{fd, POLLIN, 0};
-  do {
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    if (poll(&watch, 1, 10) > 0) return;
-  } while (std::chrono::steady_clock::now() < end);
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  // SDL waits on its own events only: a watcher thread turns the terminal becoming readable
+  // into one, so that both wake the wait and neither needs polling in slices.
+  const int stop = eventfd(0, EFD_CLOEXEC);
+  if (stop < 0) return;
+  std::thread watcher([fd, stop] {
+    pollfd watch[2] = {{fd, POLLIN, 0}, {stop, POLLIN, 0}};
+    if (poll(watch, 2, -1) > 0 && (watch[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+      SDL_Event wake{};
+      wake.type = SDL_USEREVENT;
+      SDL_PushEvent(&wake);
+    }
+  });
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(maxWait).count();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<long long>(ms, 1, 1000)));
+  const std::uint64_t one = 1;
+  (void)!write(stop, &one, sizeof one);
+  watcher.join();
+  close(stop);
 }
 
 void SdlBackend::present(const VirtualPc& pc) {
