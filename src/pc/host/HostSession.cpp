@@ -21,7 +21,7 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     pc.presentIfChanged();
     return -1;
   }
-  pc.backend().programStarted(argv[0]);
+  pc.backend().programStarted(std::filesystem::path(argv[0]).filename().string());
   auto lastOutput = steady_clock::now();
   auto lastInput = steady_clock::time_point{};
   for (;;) {
