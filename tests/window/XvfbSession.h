@@ -71,20 +71,27 @@ inline std::string commandOutput(const std::string& command) {
   return out;
 }
 
-// An X server of its own for the test.
+// An X server of its own for the test, on a display number the server picks itself, so
+// that it never meets another server (or removes its socket).
 class XvfbSession {
  public:
-  XvfbSession() : display_(":" + std::to_string(70 + getpid() % 200)) {
-    const std::string socket = "/tmp/.X11-unix/X" + display_.substr(1);
-    std::filesystem::remove(socket);
-    server_ =
-        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", display_, "-screen", "0",
-                                                                "1280x1024x24", "-nolisten", "tcp"},
-                                       std::vector<std::string>{});
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  XvfbSession() {
+    int report[2];
+    if (pipe(report) != 0) return;
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"},
+        std::vector<std::string>{});
+    close(report[1]);
+    // The server writes its display number once it is ready for clients.
+    std::string number;
+    char c;
+    while (read(report[0], &c, 1) == 1 && c != '\n') number += c;
+    close(report[0]);
+    if (!number.empty()) {
+      display_ = ":" + number;
+      ready_ = true;
     }
-    ready_ = std::filesystem::exists(socket);
   }
   bool ready() const { return ready_; }
   const std::string& display() const { return display_; }
