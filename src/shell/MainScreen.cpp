@@ -16,7 +16,9 @@ Orvlmnu::Next Orvlmnu::buildMainScreen() {
   setGraphicsScreen(pc_);
   line(fb(), 0, 0, 640, 475, 1, LineKind::FilledBox);
   drawFrameAndPanels();
-  drawFunctionKeyLabels();
+  // One look at the folder answers every "is this optional file there" of the build.
+  const files::FolderListing here(pc_.currentDir());
+  drawFunctionKeyLabels(here);
   drawHeaderDate(pc_);
   clock_.forget();
   const auto config = files::readInstallConfig(pc_.currentDir());
@@ -26,7 +28,7 @@ Orvlmnu::Next Orvlmnu::buildMainScreen() {
     return Next::End;
   }
   config_ = *config;
-  drawLogo();
+  drawLogo(here);
   rowCounter_ = 1;
   pointerPlaced_ = false;
   titlesFirst_ = 1;
@@ -64,9 +66,7 @@ void Orvlmnu::drawFrameAndPanels() {
   DRAWVGA(f, 109, 151, 267, 186, 15, 8, 7, 1, -1);
 }
 
-void Orvlmnu::drawFunctionKeyLabels() {
-  // One look at the folder answers every "does this file exist" of the labels.
-  const files::FolderListing here(pc_.currentDir());
+void Orvlmnu::drawFunctionKeyLabels(const files::FolderListing& here) {
   const std::string blank(20, ' ');
   labels_.fill(blank);
   labels_[2] = here.hasFile("ORVLPHON.EXE") ? "Phone Book/Dialer   " : blank;
@@ -89,8 +89,10 @@ void Orvlmnu::drawFunctionKeyLabels() {
   }
 }
 
-void Orvlmnu::drawLogo() {
-  const files::LogoLines logo = files::readLogo(pc_.currentDir()).value_or(files::builtInLogo());
+void Orvlmnu::drawLogo(const files::FolderListing& here) {
+  std::optional<files::LogoLines> own;
+  if (here.hasFile(files::kLogoFile)) own = files::readLogo(pc_.currentDir());
+  const files::LogoLines logo = own.value_or(files::builtInLogo());
   constexpr int kRows[3] = {370, 390, 410};
   constexpr int kColours[3] = {12, 15, 3};
   for (int i = 0; i < 3; ++i) {

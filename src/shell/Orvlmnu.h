@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/files/ConfigFile.h"
+#include "common/files/FolderLookup.h"
 #include "common/files/PageFile.h"
 #include "common/files/WhereFile.h"
 #include "common/screen/HeaderLine.h"
@@ -38,8 +39,8 @@ class Orvlmnu {
 
   // The main screen's parts.
   void drawFrameAndPanels();
-  void drawFunctionKeyLabels();
-  void drawLogo();
+  void drawFunctionKeyLabels(const files::FolderListing& here);
+  void drawLogo(const files::FolderListing& here);
 
   // The right panel and the Choice field.
   void drawPagePanel();
