@@ -81,6 +81,10 @@ int run(const launcher::Options& options) {
   } catch (const pc::RunStopped& stop) {
     if (!stop.message.empty()) std::cerr << stop.message << '\n';
     return stop.exitStatus;
+  } catch (const std::exception& e) {
+    // Unwinding has hung up every program vant started; say why it ends.
+    std::cerr << "vant: " << e.what() << '\n';
+    return 1;
   }
   return 0;
 }
