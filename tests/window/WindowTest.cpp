@@ -79,7 +79,11 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
 
   testing::XvfbSession x;
   ASSERT_TRUE(x.ready()) << "Xvfb did not start";
-  testing::ChildProcess vant({VANT_BINARY, "--install", install.string(), "ORVLPAS"}, {x.env()});
+  // F12 saves the screen into ~/Pictures: give the run a home of its own.
+  std::filesystem::create_directories(folder.path() / "Pictures");
+  testing::ChildProcess vant({VANT_BINARY, "--install", install.string(), "ORVLPAS"},
+                             {x.env(), "HOME=" + folder.path().string(),
+                              "XDG_PICTURES_DIR=" + (folder.path() / "Pictures").string()});
   const std::string xdo = "LC_ALL=C.UTF-8 DISPLAY=" + x.display() + " ";
   const std::string window =
       testing::commandOutput(xdo + "timeout 10 xdotool search --sync --class vant | head -1");
@@ -96,6 +100,16 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
     if (differ != 0) std::this_thread::sleep_for(100ms);
   }
   EXPECT_EQ(differ, 0) << "the window's picture is not the snap scaled up";
+
+  std::system((xdo + "xdotool windowfocus --sync " + window + " key F12").c_str());
+  bool saved = false;
+  for (int tries = 0; tries < 50 && !saved; ++tries) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Pictures")) {
+      saved |= entry.path().extension() == ".png";
+    }
+    if (!saved) std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(saved) << "F12 saved no screenshot";
 
   std::system((xdo + "xdotool windowfocus --sync " + window + " type --delay 30 abc").c_str());
   std::system((xdo + "xdotool key --delay 30 Return").c_str());
