@@ -57,5 +57,26 @@ TEST(VtermTextScreen, KeysFollowTheProgramsCursorMode) {
   EXPECT_EQ(screen.keyBytes(std::string{'\0', 59}), "\x1bOP");
 }
 
+TEST(VtermTextScreen, ALargeWriteShowsItsEndAndCutsNoCharacterOrSequence) {
+  VtermTextScreen screen;
+  // Megabytes in one write: one text run that once overflowed the stack, then many lines.
+  std::string flood(3 << 20, 'a');
+  for (int i = 0; i < 100000; ++i) flood += "line\r\n";
+  screen.writeTerminalBytes(flood + "end");
+  EXPECT_EQ(rowText(screen, 24, 1, 4), "line");
+  EXPECT_EQ(rowText(screen, 25, 1, 3), "end");
+  // A character and a colour sequence each lying across the points where writes are cut.
+  for (std::size_t shift = 0; shift < 9; ++shift) {
+    SCOPED_TRACE(shift);
+    std::string text = "\x1b[2J\x1b[H";
+    text.resize(4096 - 1 - shift, '\r');  // carriage returns on column 1 change nothing
+    text += "\xC3\xA9\x1b[1;31mR";
+    screen.writeTerminalBytes(text);
+    EXPECT_EQ(screen.cell(1, 1).code, 0x82);  // é
+    EXPECT_EQ(screen.cell(1, 2).code, 'R');
+    EXPECT_EQ(screen.cell(1, 2).fg, 12);
+  }
+}
+
 }  // namespace
 }  // namespace vant::pc

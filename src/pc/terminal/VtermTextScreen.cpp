@@ -2,6 +2,7 @@
 
 #include <vterm.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -10,6 +11,8 @@
 
 namespace vant::pc {
 namespace {
+
+constexpr std::size_t kTerminalChunk = 4096;
 
 constexpr int kVgaToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kAnsiToVga[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // the swap is its own inverse
@@ -99,7 +102,14 @@ void VtermTextScreen::newLine() {
 }
 
 void VtermTextScreen::writeTerminalBytes(std::string_view bytes) {
-  if (!bytes.empty()) vterm_input_write(vt_, bytes.data(), bytes.size());
+  // libvterm decodes a run of text into an array on the stack, as long as the run: a few
+  // megabytes in one write overflow the stack. Its parser keeps partial sequences and
+  // characters between writes, so any cut is safe.
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), kTerminalChunk);
+    vterm_input_write(vt_, bytes.data(), n);
+    bytes.remove_prefix(n);
+  }
   changed_ = true;
 }
 
