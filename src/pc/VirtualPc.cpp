@@ -22,7 +22,7 @@ VirtualPc::VirtualPc(std::unique_ptr<Backend> backend, Clock clock, dos::Dos dos
 std::string VirtualPc::readKey() {
   mouseOnlyPolls_ = 0;
   checkStopSignals();
-  backend_->pump(*this, PollKind::Key);
+  pumpInput(PollKind::Key);
   presentIfChanged();
   std::string key = keyboard_.pop();
   if (key.empty()) {
@@ -37,11 +37,10 @@ std::string VirtualPc::readKey() {
 
 MouseReading VirtualPc::readMouse() {
   checkStopSignals();
-  backend_->pump(*this, PollKind::Mouse);
+  pumpInput(PollKind::Mouse);
   presentIfChanged();
   const MouseReading reading = mouse_.read();
-  const bool same = reading.x == lastMouse_.x && reading.y == lastMouse_.y &&
-                    reading.buttons == lastMouse_.buttons;
+  const bool same = reading == lastMouse_;
   lastMouse_ = reading;
   // A loop that only watches the mouse must not spin either, and lets virtual time pass.
   if (same) {
@@ -90,7 +89,20 @@ void VirtualPc::presentIfChanged() {
   if (video_.takeChanged() || pointerChanged) backend_->present(*this);
 }
 
+VirtualPc::InputState VirtualPc::inputState() const {
+  return {keyboard_.size(), keyboard_.ctrlHeld(), mouse_.raw(), mouse_.clickPending()};
+}
+
+void VirtualPc::pumpInput(PollKind kind) {
+  const InputState before = inputState();
+  backend_->pump(*this, kind);
+  inputArrived_ = inputState() != before;
+}
+
 void VirtualPc::idleAfterEmptyPoll() {
+  // The pump may have brought input for the other device than this poll reads (a key while
+  // the program reads the mouse): the program's next poll takes it, so no sleep now.
+  if (inputArrived_) return;
   // Programs redraw their clock when the second changes; nothing else moves on its own.
   backend_->idle(*this, clock_.untilNextSecond());
 }

@@ -17,7 +17,8 @@
 namespace vant::pc {
 
 // The small PC that the programs run on. Programs poll it; each poll lets the backend
-// deliver input and present the picture, and an empty poll sleeps instead of spinning.
+// deliver input and present the picture, and an empty poll sleeps instead of spinning —
+// never while input of any device is waiting, and only until the backend has news.
 class VirtualPc {
  public:
   // Takes ownership of the backend. The DOS has one drive, C:, on currentDir.
@@ -65,6 +66,16 @@ class VirtualPc {
   void checkStopSignals();
 
  private:
+  // What the backend has delivered, to tell whether a pump brought anything.
+  struct InputState {
+    int keys = 0;
+    bool ctrl = false;
+    MouseReading mouse;
+    bool click = false;
+    bool operator==(const InputState&) const = default;
+  };
+  InputState inputState() const;
+  void pumpInput(PollKind kind);
   void idleAfterEmptyPoll();
 
   std::unique_ptr<Backend> backend_;
@@ -76,6 +87,7 @@ class VirtualPc {
   MouseReading lastMouse_;
   int beeps_ = 0;
   int mouseOnlyPolls_ = 0;
+  bool inputArrived_ = false;  // the last pump delivered something
   bool pointerWasVisible_ = false;
   std::unique_ptr<StopSignals> stopSignals_;
   CommandRunner commandRunner_;
