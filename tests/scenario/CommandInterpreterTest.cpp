@@ -116,12 +116,12 @@ TEST_F(InterpreterTest, TheLaunchBatchFileOnlyShowsItsTitleAndPrompts) {
   line.drive = "C:";
   line.directory = "SUB";
   line.runFile = "true";
-  line.beforePrompt = "a < b | c & d > e";
+  line.beforePrompt = "it's a < b | c & d > e";
   file(c() / "ORVL1234.BAT", files::launchBatchText(line, "true", "C:", ""));
   start("key x\n");
   runScripted([&] { interpreter_->runLine("ORVL1234"); });
   const std::string shown = screen();
-  EXPECT_NE(shown.find("a < b | c & d > e"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("it's a < b | c & d > e"), std::string::npos) << shown;
   EXPECT_NE(shown.find("Loading: Copy > nul"), std::string::npos) << shown;
   for (const char* name : {"e", "E", "nul", "NUL"}) {
     EXPECT_FALSE(std::filesystem::exists(c() / name)) << name;

@@ -19,6 +19,13 @@ TEST(CommandParser, RedirectionsAndPipesAreTakenOut) {
       {"DIR | MORE", {"DIR", "MORE"}, "", "", false},
       {"ECHO a^>b ^| c ^& d ^^", {"ECHO a>b | c & d ^"}, "", "", false},
       {"ECHO \"x > y\"", {"ECHO \"x > y\""}, "", "", false},
+      {"sh -c 'echo hi > F' > OUT", {"sh -c 'echo hi > F'"}, "", "OUT", false},
+      {"sh -c 'a | b; c < d 2>&1 ^x' | MORE",
+       {"sh -c 'a | b; c < d 2>&1 ^x'", "MORE"},
+       "",
+       "",
+       false},
+      {"ECHO it^'s > F", {"ECHO it's"}, "", "F", false},
       {"  CD\\DOS  ", {"CD\\DOS"}, "", "", false},
   };
   for (const Case& c : cases) {

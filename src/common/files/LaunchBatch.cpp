@@ -22,12 +22,12 @@ std::string oneLine(std::string_view text) {
 std::string echoText(std::string_view text) {
   std::string escaped;
   // Between double quotes the interpreter takes every character as it is, a caret too, so a
-  // caret there would show instead of protecting.
+  // caret there would show instead of protecting. An apostrophe would open such a quote.
   bool quoted = false;
   for (char c : oneLine(text)) {
     if (c == '"') {
       quoted = !quoted;
-    } else if (!quoted && (c == '>' || c == '<' || c == '|' || c == '&' || c == '^')) {
+    } else if (!quoted && (c == '>' || c == '<' || c == '|' || c == '&' || c == '^' || c == '\'')) {
       escaped += '^';
     }
     escaped += c;

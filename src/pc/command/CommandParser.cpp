@@ -18,27 +18,28 @@ std::string trimmed(const std::string& s) {
 std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line) {
   std::vector<SimpleCommand> pipeline(1);
   std::string* target = &pipeline.back().text;
-  bool inQuotes = false;
+  char quote = 0;           // the quote character of an open quote
   bool expectFile = false;  // the next word names a redirection's file
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
-    if (expectFile && !inQuotes && isBlank(c) && target->empty()) continue;
-    if (expectFile && !inQuotes && (isBlank(c) || c == '<' || c == '>' || c == '|') &&
+    if (expectFile && !quote && isBlank(c) && target->empty()) continue;
+    if (expectFile && !quote && (isBlank(c) || c == '<' || c == '>' || c == '|') &&
         !target->empty()) {
       expectFile = false;
       target = &pipeline.back().text;
     }
-    if (inQuotes) {
+    if (quote) {
       *target += c;
-      if (c == '"') inQuotes = false;
+      if (c == quote) quote = 0;
       continue;
     }
     if (c == '^' && i + 1 < line.size()) {
       *target += line[++i];
       continue;
     }
-    if (c == '"') {
-      inQuotes = true;
+    // Single quotes too: a Linux command line quotes its redirections and pipes that way.
+    if (c == '"' || c == '\'') {
+      quote = c;
       *target += c;
       continue;
     }

@@ -16,7 +16,7 @@ struct SimpleCommand {
 
 // Splits a command line at its pipes and takes out the redirections. A caret makes the
 // next character plain ("^>" is a ">" that redirects nothing; "^^" is a caret) and text
-// between double quotes is plain as it stands. nullopt for a redirection without a file.
+// between double or single quotes is plain as it stands. nullopt for a redirection without a file.
 std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line);
 
 // A command tail split into words as a POSIX shell splits them, quotes and backslashes
