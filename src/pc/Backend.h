@@ -7,7 +7,16 @@ namespace vant::pc {
 class VirtualPc;
 
 // What the program was doing when it asked the machine for input.
-enum class PollKind { Key, Mouse, Tick };
+enum class PollKind {
+  Key,    // a program of the PC polls the keyboard
+  Mouse,  // a program of the PC reads the mouse
+  Tick,   // the time is wanted, not input
+  // A Linux program is blocked reading its terminal: it wants a key.
+  TerminalRead,
+  // A Linux program has been quiet a while: keys may go to it as typed ahead, but it may
+  // just be sleeping or busy elsewhere.
+  TerminalQuiet,
+};
 
 // Where the virtual PC meets the user: a window, or a script in headless mode.
 // The PC calls it from every input poll; it never calls the programs.

@@ -189,6 +189,26 @@ TEST_F(ShellPageTest, PageKeysWrapAround) {
   }
 }
 
+TEST_F(ShellPageTest, APageButtonHeldDownActsOnceAndKeysWaitForTheRelease) {
+  writePage(1, "First", {});
+  writePage(2, "Second", {});
+  files::writeOpeningPage(install(), "1");
+  // The button is held across a wait and a snap; a digit is typed meanwhile.
+  const auto r =
+      run({snap("before.png"), "press 540 78", "wait 2", snap("held.png"), "key 7", "wait 1",
+           snap("held-key.png"), "release", snap("after.png"), "expect-beeps 0"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(showsPage(snapImage("before.png"), 1, "First"));
+  // Nothing is read while the button is down: the choice field still waits for its digits.
+  for (const char* held : {"held.png", "held-key.png"}) {
+    SCOPED_TRACE(held);
+    EXPECT_TRUE(testing::showsCells(snapImage(held), "\xFE\xFE", 242, 125, 1, 7));
+  }
+  // Released: the next page once, and then the digit typed during the hold.
+  EXPECT_TRUE(showsPage(snapImage("after.png"), 2, "Second"));
+  EXPECT_TRUE(testing::showsCells(snapImage("after.png"), "7", 242, 125, 4, 7));
+}
+
 TEST_F(ShellPageTest, ChoiceFieldTakesTwoDigitsAndRowClicks) {
   // Each line leaves a file named after its number when it runs.
   std::vector<files::AppLine> lines;

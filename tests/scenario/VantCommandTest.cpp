@@ -88,6 +88,36 @@ TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
   }
 }
 
+TEST_F(VantCommandTest, AHeadlessCommandRunsToItsEndUnlessItWaitsForAKey) {
+  std::filesystem::create_directories(install());
+  struct Case {
+    std::string command;
+    std::string file;  // written by the command in the installation directory
+    std::string message;
+  };
+  const Case cases[] = {
+      // Writing into a full terminal, sleeping, working with the terminal left alone: none of
+      // these waits for a key.
+      {"sh -c 'seq 1 300000; echo seq > F1'", "F1", ""},
+      {"sh -c 'sleep 1; echo hi > F2'", "F2", ""},
+      {"sh -c 'seq 1 200000 >/dev/null; echo done > F3'", "F3", ""},
+      // A program that reads its terminal ends the run, which says why.
+      {"sh -c 'echo before > F4; read x; echo after > F4'", "", "sh waits for input"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Result r =
+        vant("--headless --timeout 30 --install " + install() + " \"" + c.command + "\"");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    if (!c.file.empty()) EXPECT_FALSE(read(c.file).empty()) << c.file;
+    if (c.message.empty())
+      EXPECT_EQ(r.errors, "");
+    else
+      EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+  }
+  EXPECT_EQ(read("F4"), "before\n");
+}
+
 TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLine) {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VANT_BINARY) +
                               " --install " + install() + " ORVLPAS 2>" +

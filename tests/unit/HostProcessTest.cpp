@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <array>
 #include <thread>
 
 namespace vant::pc {
@@ -13,8 +14,9 @@ using namespace std::chrono_literals;
 // Output until the text shows up or a generous limit passes.
 std::string outputUntil(HostProcess& p, std::string_view text) {
   std::string out;
+  std::array<char, 4096> buffer;
   for (int i = 0; i < 500 && out.find(text) == std::string::npos; ++i) {
-    out += p.readOutput();
+    out.append(buffer.data(), p.readOutput(buffer));
     std::this_thread::sleep_for(10ms);
   }
   return out;

@@ -48,10 +48,16 @@ TEST(Script, CommentsAndBlankLinesAreSkippedButCounted) {
   EXPECT_EQ(std::get<script::Wait>(lines[1].action).seconds, 1.5);
 }
 
+TEST(Script, ExpectBeepsTakesACount) {
+  const auto lines = parseScript("expect-beeps 2\n");
+  EXPECT_EQ(std::get<script::ExpectBeeps>(lines[0].action).count, 2);
+}
+
 TEST(Script, BadLinesAreNamed) {
-  const std::string bad[] = {"key Hyper",        "key",         "click 1",   "click a b",
-                             "press 1 2 middle", "wait -1",     "wait soon", "snap x.bmp",
-                             "ctrl sideways",    "release now", "fly 1 2",   "type"};
+  const std::string bad[] = {
+      "key Hyper", "key",       "click 1",      "click a b",       "press 1 2 middle",
+      "wait -1",   "wait soon", "snap x.bmp",   "ctrl sideways",   "release now",
+      "fly 1 2",   "type",      "expect-beeps", "expect-beeps -1", "expect-beeps x"};
   for (const std::string& line : bad) {
     SCOPED_TRACE(line);
     try {

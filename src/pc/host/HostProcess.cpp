@@ -4,12 +4,13 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <thread>
 
 namespace vant::pc {
@@ -83,7 +84,11 @@ std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& 
   }
   fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
   fcntl(master, F_SETFD, FD_CLOEXEC);
-  return std::make_unique<HostProcess>(Started{}, pid, master);
+  struct stat slave {};
+  char slaveName[64];
+  if (ptsname_r(master, slaveName, sizeof slaveName) != 0 || stat(slaveName, &slave) != 0)
+    slave.st_rdev = 0;
+  return std::make_unique<HostProcess>(Started{}, pid, master, slave.st_rdev);
 }
 
 HostProcess::~HostProcess() {
@@ -91,19 +96,18 @@ HostProcess::~HostProcess() {
   close(master_);
 }
 
-std::string HostProcess::readOutput() {
-  std::string out;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(master_, buffer, sizeof buffer);
+std::size_t HostProcess::readOutput(std::span<char> into) {
+  std::size_t got = 0;
+  while (got < into.size()) {
+    const ssize_t n = read(master_, into.data() + got, into.size() - got);
     if (n > 0) {
-      out.append(buffer, static_cast<std::size_t>(n));
+      got += static_cast<std::size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     break;  // EAGAIN: nothing more now; EIO: the program closed its terminal
   }
-  return out;
+  return got;
 }
 
 void HostProcess::writeInput(std::string_view bytes) {
@@ -126,34 +130,6 @@ std::optional<int> HostProcess::exitStatus() {
     status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
   }
   return status_;
-}
-
-HostProcess::Activity HostProcess::activity() const {
-  Activity activity;
-  std::vector<pid_t> pending{pid_};
-  // The program and its descendants, as the kernel lists each one's children.
-  for (std::size_t visited = 0; !pending.empty() && visited < 256; ++visited) {
-    const pid_t pid = pending.back();
-    pending.pop_back();
-    const std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream statFile(proc + "/stat");
-    std::string stat;
-    std::getline(statFile, stat);
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos || close + 2 >= stat.size()) continue;
-    const char state = stat[close + 2];
-    if (state == 'R' || state == 'D') activity.running = true;
-    if (state == 'S') {
-      // The kernel names the wait of a process blocked reading a terminal.
-      std::ifstream wchan(proc + "/wchan");
-      std::string where;
-      wchan >> where;
-      if (where == "n_tty_read" || where == "wait_woken") activity.readingTerminal = true;
-    }
-    std::ifstream children(proc + "/task/" + std::to_string(pid) + "/children");
-    for (pid_t child; children >> child;) pending.push_back(child);
-  }
-  return activity;
 }
 
 void HostProcess::hangUp(std::chrono::milliseconds grace) {

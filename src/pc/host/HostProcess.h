@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "pc/host/ProcessTree.h"
 
 namespace vant::pc {
 
@@ -34,31 +37,30 @@ class HostProcess {
   struct Started {
     explicit Started() = default;
   };
-  HostProcess(Started, pid_t pid, int master) : pid_(pid), master_(master) {}
+  HostProcess(Started, pid_t pid, int master, dev_t terminal)
+      : pid_(pid), master_(master), terminal_(terminal) {}
   ~HostProcess();
   HostProcess(const HostProcess&) = delete;
   HostProcess& operator=(const HostProcess&) = delete;
 
   // The terminal's file descriptor, readable when the program has written something.
   int terminalFd() const { return master_; }
-  // Everything the program has written so far, without waiting.
-  std::string readOutput();
+  // What the program has written, without waiting: at most into.size() bytes, so that a
+  // program that never stops writing cannot make one read grow without bound. The count.
+  std::size_t readOutput(std::span<char> into);
   void writeInput(std::string_view bytes);
   // The exit status once the program has ended (128 + signal when killed).
   std::optional<int> exitStatus();
-  // What the program and the processes it started are doing: whether one of them can run
-  // (or is starting up) and whether one sits blocked reading the terminal.
-  struct Activity {
-    bool running = false;
-    bool readingTerminal = false;
-  };
-  Activity activity() const;
+  // What the program and the processes it started are doing.
+  using Activity = ProcessActivity;
+  Activity activity() const { return probeProcessTree(pid_, terminal_); }
   // SIGHUP, then SIGKILL after the grace period; reaps it.
   void hangUp(std::chrono::milliseconds grace = std::chrono::milliseconds(500));
 
  private:
   pid_t pid_;
   int master_;
+  dev_t terminal_;  // the device number of the program's side of the terminal
   std::optional<int> status_;
 };
 

@@ -1,14 +1,23 @@
 #include "pc/host/HostSession.h"
 
+#include <array>
 #include <chrono>
 
 namespace vant::pc {
 namespace {
 using namespace std::chrono;
-// A program that has written nothing for this long, and is not running, is taken to wait
-// for input. After a key it gets the same time to take it up: the kernel echoes a key at
-// once, before the program has even read it.
-constexpr auto kQuietIsWaiting = milliseconds(100);
+// A program that has written nothing for this long, and is not running, may take typed-ahead
+// keys. After a key it gets the same time to take it up: the kernel echoes a key at once,
+// before the program has even read it.
+constexpr auto kQuiet = milliseconds(100);
+// While output streams, the picture is shown at most this often: a frame of a 60 Hz screen.
+constexpr auto kFrame = milliseconds(16);
+// One read of the terminal takes at most this much, so that keys and the window are served
+// between reads however fast a program writes, and memory stays flat.
+constexpr std::size_t kReadChunk = 16 * 1024;
+// What is left in the terminal when the program ends is read up to this much: a process it
+// left behind may go on writing.
+constexpr int kFinalReads = 16;
 }  // namespace
 
 int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
@@ -22,42 +31,54 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     return -1;
   }
   pc.backend().programStarted(std::filesystem::path(argv[0]).filename().string());
+  std::array<char, kReadChunk> buffer;
+  const auto readChunk = [&] {
+    const std::size_t n = process->readOutput(buffer);
+    if (n > 0) screen.writeTerminalBytes({buffer.data(), n});
+    return n;
+  };
   auto lastOutput = steady_clock::now();
   auto lastInput = steady_clock::time_point{};
+  auto lastPresent = steady_clock::time_point{};
   for (;;) {
-    bool busy = false;
-    if (const std::string out = process->readOutput(); !out.empty()) {
-      screen.writeTerminalBytes(out);
-      lastOutput = steady_clock::now();
-      busy = true;
-    }
+    const std::size_t got = readChunk();
+    const auto now = steady_clock::now();
+    if (got > 0) lastOutput = now;
     if (const std::string replies = screen.takeTerminalReplies(); !replies.empty())
       process->writeInput(replies);
     if (const auto status = process->exitStatus()) {
-      screen.writeTerminalBytes(process->readOutput());
+      for (int i = 0; i < kFinalReads && readChunk() == kReadChunk; ++i) {
+      }
       pc.presentIfChanged();
       return *status;
     }
-    const auto now = steady_clock::now();
-    bool waiting = false;
-    if (now - lastInput >= kQuietIsWaiting) {
+    PollKind kind = PollKind::Tick;
+    if (got == 0 && now - lastInput >= kQuiet) {
       // A program that can run (or is still starting) is busy, however quiet it is.
       const HostProcess::Activity activity = process->activity();
-      waiting =
-          !activity.running && (activity.readingTerminal || now - lastOutput >= kQuietIsWaiting);
+      if (!activity.running && activity.readingTerminal)
+        kind = PollKind::TerminalRead;
+      else if (!activity.running && now - lastOutput >= kQuiet)
+        kind = PollKind::TerminalQuiet;
     }
     // Throws RunStopped when vant must end; the process is then hung up as it unwinds.
     pc.checkStopSignals();
-    pc.backend().pump(pc, waiting ? PollKind::Key : PollKind::Tick);
+    pc.backend().pump(pc, kind);
+    bool typed = false;
     while (!pc.keyboard().empty()) {
       process->writeInput(screen.keyBytes(pc.keyboard().pop()));
       lastInput = steady_clock::now();
-      busy = true;
+      typed = true;
     }
-    pc.presentIfChanged();
+    // A full chunk means more is waiting: the picture can wait for the frame.
+    const bool streaming = got == kReadChunk;
+    if (!streaming || now - lastPresent >= kFrame) {
+      pc.presentIfChanged();
+      lastPresent = now;
+    }
     // Output, its end and the user's input all wake the wait; a backend cuts it shorter
     // where it must notice time passing (a script's quiet rule).
-    if (!busy) pc.backend().idleUntilReadable(pc, process->terminalFd(), seconds(1));
+    if (got == 0 && !typed) pc.backend().idleUntilReadable(pc, process->terminalFd(), seconds(1));
   }
 }
 

@@ -24,6 +24,7 @@ void Mouse::hide() {
 MouseReading Mouse::read() {
   if (!present_) return {};
   MouseReading reading{x_, y_, buttons_};
+  buttonsUnread_ = false;
   if (clickPending_) {
     clickPending_ = false;
     buttons_ = 0;

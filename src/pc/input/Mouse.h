@@ -6,6 +6,7 @@ struct MouseReading {
   int x = 0;
   int y = 0;
   int buttons = 0;  // 1 left, 2 right, 4 middle
+  bool operator==(const MouseReading&) const = default;
 };
 
 // The mouse driver model. The backend reports the pointer and buttons; programs see them
@@ -28,10 +29,15 @@ class Mouse {
 
   // Backend side: what the hardware reports. The position is kept within the limits.
   void reportPosition(int x, int y);
-  void reportButtons(int buttons) { buttons_ = buttons & 7; }
+  void reportButtons(int buttons) {
+    buttonsUnread_ = buttonsUnread_ || (buttons & 7) != buttons_;
+    buttons_ = buttons & 7;
+  }
   // The buttons are down for exactly the next read, then up.
   void reportClick(int buttons);
   bool clickPending() const { return clickPending_; }
+  // The buttons changed and no read has reported them yet.
+  bool buttonsUnread() const { return buttonsUnread_; }
   // Position as the pointer is drawn, whether or not a program reads it.
   MouseReading raw() const { return {x_, y_, buttons_}; }
 
@@ -41,6 +47,7 @@ class Mouse {
   int visibility_ = -1;
   int x_ = 320, y_ = 240, buttons_ = 0;
   bool clickPending_ = false;
+  bool buttonsUnread_ = false;
   int xMin_ = 0, yMin_ = 0, xMax_ = 639, yMax_ = 479;
 };
 

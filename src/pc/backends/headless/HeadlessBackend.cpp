@@ -58,27 +58,40 @@ void HeadlessBackend::pump(VirtualPc& pc, PollKind kind) {
   if (kind == PollKind::Tick) return;
   // A loop that reads only the mouse (waiting for a button to come up) is waiting too.
   mouseOnlyPolls_ = kind == PollKind::Mouse ? mouseOnlyPolls_ + 1 : 0;
-  const bool inputWait = kind == PollKind::Key || mouseOnlyPolls_ >= 2;
+  const bool mouseWait = mouseOnlyPolls_ >= 2;
   while (!waiting(pc) && next_ < script_.size()) {
-    if (!step(pc, kind)) return;
+    // A program that reads only the mouse while a button is held waits for it to come up.
+    if (!step(pc, kind, mouseWait && pc.mouse().raw().buttons != 0)) return;
   }
-  // The script has run out: the next time the program waits for a key, the run ends.
+  // The script has run out: the next time the program waits for a key, the run ends. A
+  // Linux program that is only quiet is not waiting: it may be sleeping or writing.
+  const bool inputWait = kind == PollKind::Key || kind == PollKind::TerminalRead || mouseWait;
   const bool finished = next_ >= script_.size() && !waiting(pc);
   if (finished && inputWait && pc.keyboard().empty() && !pc.mouse().clickPending()) {
+    if (kind == PollKind::TerminalRead)
+      throw RunStopped{0, "vant: " + program_ + " waits for input and the script has ended"};
     throw RunStopped{0, {}};
   }
 }
 
 bool HeadlessBackend::waiting(const VirtualPc& pc) {
-  // A click holds the script until a mouse read has seen it.
-  if (pc.mouse().clickPending() && pc.mouse().present()) return true;
+  // A click or a change of the buttons holds the script until a mouse read has seen it.
+  if ((pc.mouse().clickPending() || pc.mouse().buttonsUnread()) && pc.mouse().present())
+    return true;
   if (waitUntilNs_ && scriptNowNs(pc.clock()) >= *waitUntilNs_) waitUntilNs_.reset();
   return waitUntilNs_.has_value();
 }
 
-bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
+bool HeadlessBackend::step(VirtualPc& pc, PollKind kind, bool releaseWait) {
   const ScriptLine& line = script_[next_];
-  const bool keyPoll = kind == PollKind::Key && pc.keyboard().empty();
+  const bool keyWanted =
+      kind == PollKind::Key || kind == PollKind::TerminalRead || kind == PollKind::TerminalQuiet;
+  // Keys go in when a program wants one, or waits for a button to come up: a user may type
+  // with the other hand, and what the program does with such keys must be scriptable.
+  const bool keyPoll = (keyWanted || releaseWait) && pc.keyboard().empty();
+  // Lines that only look or let time pass run at the same moments, and during a release
+  // wait even when a key is still unread.
+  const bool looking = keyPoll || releaseWait;
   return std::visit(
       [&](const auto& action) -> bool {
         using T = std::decay_t<decltype(action)>;
@@ -95,10 +108,9 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
         } else if constexpr (std::is_same_v<T, script::Ctrl>) {
           // Ctrl belongs with the keys: it changes when the program next polls the keyboard,
           // so a key typed with it is read while it is still held.
-          if (kind != PollKind::Key) return false;
+          if (!keyWanted) return false;
           pc.keyboard().setCtrlHeld(action.down);
-        } else {
-          // Everything else waits for the program to want a key.
+        } else if constexpr (std::is_same_v<T, script::Key> || std::is_same_v<T, script::Type>) {
           if (!keyPoll) return false;
           if constexpr (std::is_same_v<T, script::Key>) {
             pc.keyboard().push(action.keys);
@@ -111,7 +123,11 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
               ++next_;
             }
             return false;
-          } else if constexpr (std::is_same_v<T, script::Wait>) {
+          }
+        } else {
+          // Everything else waits for the program to wait for input.
+          if (!looking) return false;
+          if constexpr (std::is_same_v<T, script::Wait>) {
             waitUntilNs_ =
                 scriptNowNs(pc.clock()) + static_cast<std::int64_t>(action.seconds * 1e9);
             ++next_;
@@ -122,6 +138,10 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind) {
             if (folderHolds(options_.installDir, action.name) != action.present) {
               fail(line, action.present ? "file is missing" : "file is present");
             }
+          } else if constexpr (std::is_same_v<T, script::ExpectBeeps>) {
+            const int beeps = beeps_ - beepsExpected_;
+            beepsExpected_ = beeps_;
+            if (beeps != action.count) fail(line, std::to_string(beeps) + " beeps");
           }
         }
         ++next_;
@@ -141,7 +161,7 @@ void HeadlessBackend::idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) {
 
 void HeadlessBackend::idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait) {
   checkTimeout();
-  // Short slices, so that the time limit is noticed.
+  // Short slices, so that the time limit and a quiet program are noticed.
   Backend::idleUntilReadable(pc, fd, std::min<nanoseconds>(maxWait, milliseconds{20}));
 }
 

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/Backend.h"
@@ -27,11 +29,12 @@ class HeadlessBackend final : public Backend {
   void idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) override;
   void idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait) override;
   void present(const VirtualPc&) override {}
-  void beep() override {}
+  void beep() override { ++beeps_; }
+  void programStarted(std::string_view name) override { program_ = name; }
 
  private:
   // Carries out the line at the cursor if this poll may; false when it must wait.
-  bool step(VirtualPc& pc, PollKind kind);
+  bool step(VirtualPc& pc, PollKind kind, bool releaseWait);
   bool waiting(const VirtualPc& pc);
   void checkTimeout() const;
   [[noreturn]] void fail(const ScriptLine& line, const std::string& why) const;
@@ -39,8 +42,11 @@ class HeadlessBackend final : public Backend {
   std::vector<ScriptLine> script_;
   Options options_;
   std::size_t next_ = 0;
-  std::size_t typed_ = 0;
-  int mouseOnlyPolls_ = 0;  // characters of a `type` line already handed over
+  std::size_t typed_ = 0;  // characters of a `type` line already handed over
+  int mouseOnlyPolls_ = 0;
+  int beeps_ = 0;
+  int beepsExpected_ = 0;  // beeps when the last expect-beeps line ran
+  std::string program_;    // the program in front, for the run's last words
   // End of a `wait`: ticks of virtual time, or host time for the real clock.
   std::optional<std::int64_t> waitUntilNs_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();

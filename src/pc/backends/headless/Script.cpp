@@ -113,6 +113,12 @@ ScriptAction parseAction(std::string_view line) {
     expectCount(w, 2, 2);
     return script::ExpectFile{std::string(w[1]), command == "expect-file"};
   }
+  if (command == "expect-beeps") {
+    expectCount(w, 2, 2);
+    const int count = toInt(w[1], "count");
+    if (count < 0) throw ScriptError("a count of beeps is 0 or more");
+    return script::ExpectBeeps{count};
+  }
   throw ScriptError("unknown command '" + std::string(command) + "'");
 }
 

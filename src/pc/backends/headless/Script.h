@@ -38,11 +38,14 @@ struct ExpectFile {
   std::string name;
   bool present;
 };
+struct ExpectBeeps {
+  int count;  // beeps since the previous such line (or the start)
+};
 }  // namespace script
 
-using ScriptAction =
-    std::variant<script::Key, script::Type, script::Click, script::Press, script::Release,
-                 script::Move, script::Ctrl, script::Wait, script::Snap, script::ExpectFile>;
+using ScriptAction = std::variant<script::Key, script::Type, script::Click, script::Press,
+                                  script::Release, script::Move, script::Ctrl, script::Wait,
+                                  script::Snap, script::ExpectFile, script::ExpectBeeps>;
 
 struct ScriptLine {
   int number = 0;  // 1-based line of the file
