@@ -31,6 +31,8 @@ std::string VirtualPc::readKey() {
       clock_.advanceTicks(1);
     else
       idleAfterEmptyPoll();
+  } else {
+    emptyPolls_ = 0;
   }
   return key;
 }
@@ -48,6 +50,8 @@ MouseReading VirtualPc::readMouse() {
       idleAfterEmptyPoll();
     else if (++mouseOnlyPolls_ >= 2)
       clock_.advanceTicks(1);
+  } else {
+    emptyPolls_ = 0;
   }
   return reading;
 }
@@ -86,7 +90,12 @@ void VirtualPc::presentIfChanged() {
   const bool pointerVisible = mouse_.pointerVisible();
   const bool pointerChanged = pointerVisible != pointerWasVisible_;
   pointerWasVisible_ = pointerVisible;
-  if (video_.takeChanged() || pointerChanged) backend_->present(*this);
+  if (video_.takeChanged()) {
+    ++pictures_;
+    backend_->present(*this);
+  } else if (pointerChanged) {
+    backend_->present(*this);
+  }
 }
 
 VirtualPc::InputState VirtualPc::inputState() const {
@@ -100,9 +109,20 @@ void VirtualPc::pumpInput(PollKind kind) {
 }
 
 void VirtualPc::idleAfterEmptyPoll() {
+  const bool drew = pictures_ != picturesAtLastPoll_;
+  picturesAtLastPoll_ = pictures_;
   // The pump may have brought input for the other device than this poll reads (a key while
   // the program reads the mouse): the program's next poll takes it, so no sleep now.
-  if (inputArrived_) return;
+  if (inputArrived_) {
+    emptyPolls_ = 0;
+    return;
+  }
+  // A program is waiting once its polls find nothing twice running and it draws nothing in
+  // between; until then it is still at work on the last input (a single mouse read on its
+  // way to drawing the next page must not hold the picture back). One that draws on every
+  // pass is taken to wait after a few.
+  ++emptyPolls_;
+  if (emptyPolls_ < kPollsBeforeIdle || (drew && emptyPolls_ < kDrawingPollsBeforeIdle)) return;
   // Programs redraw their clock when the second changes; nothing else moves on its own.
   backend_->idle(*this, clock_.untilNextSecond());
 }

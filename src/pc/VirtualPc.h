@@ -88,6 +88,13 @@ class VirtualPc {
   int beeps_ = 0;
   int mouseOnlyPolls_ = 0;
   bool inputArrived_ = false;  // the last pump delivered something
+  // Empty polls since the program last got input, and the pictures it drew, to tell a
+  // waiting program from one still at work.
+  static constexpr int kPollsBeforeIdle = 2;
+  static constexpr int kDrawingPollsBeforeIdle = 8;
+  int emptyPolls_ = 0;
+  std::uint64_t pictures_ = 0;
+  std::uint64_t picturesAtLastPoll_ = 0;
   bool pointerWasVisible_ = false;
   std::unique_ptr<StopSignals> stopSignals_;
   CommandRunner commandRunner_;

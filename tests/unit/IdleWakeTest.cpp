@@ -71,5 +71,45 @@ TEST(IdleWake, InputForTheOtherDeviceIsTakenWithoutASleep) {
   }
 }
 
+TEST(IdleWake, AProgramAtWorkOnAKeySleepsOnlyOnceItWaitsAgain) {
+  auto owned = std::make_unique<EventBackend>();
+  EventBackend& backend = *owned;
+  backend.arrival = [](VirtualPc& pc, PollKind, int pump) {
+    if (pump == 6) pc.keyboard().push("x");
+  };
+  VirtualPc pc(std::move(owned), Clock::real(), std::filesystem::temp_directory_path());
+  pc.video().setGraphicsMode();
+  pc.mouse().reset();
+  int idlesWhileAtWork = -1;
+  for (int pass = 0; pass < 10; ++pass) {
+    if (pc.readKey().empty()) {
+      pc.readMouse();
+      continue;
+    }
+    // The key's work: a button drawn pressed, a look at the mouse on the way, a page drawn.
+    const int before = backend.idles;
+    pc.video().framebuffer().fillRect(0, 0, 9, 9, 4);
+    pc.readMouse();
+    pc.video().framebuffer().fillRect(0, 0, 9, 9, 2);
+    pc.readKey();
+    idlesWhileAtWork = backend.idles - before;
+  }
+  EXPECT_EQ(idlesWhileAtWork, 0);
+  EXPECT_GT(backend.idles, 4);  // and it slept while it waited, before and after
+}
+
+TEST(IdleWake, AProgramThatDrawsOnEveryPassStillSleeps) {
+  auto owned = std::make_unique<EventBackend>();
+  EventBackend& backend = *owned;
+  backend.arrival = [](VirtualPc&, PollKind, int) {};
+  VirtualPc pc(std::move(owned), Clock::real(), std::filesystem::temp_directory_path());
+  pc.video().setGraphicsMode();
+  for (int pass = 0; pass < 40; ++pass) {
+    pc.video().framebuffer().fillRect(0, 0, 9, 9, pass % 16);
+    pc.readKey();
+  }
+  EXPECT_GT(backend.idles, 20);
+}
+
 }  // namespace
 }  // namespace vant::pc
