@@ -8,8 +8,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <ctime>
+#include <thread>
 
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
@@ -139,8 +139,9 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
         pc.mouse().reportButtons(pc.mouse().raw().buttons & ~mouseButtonBit(event.button.button));
         break;
       case SDL_WINDOWEVENT:
-        redraw |= event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          redraw = wholeWindow_ = true;
         break;
       default:
         break;
@@ -259,54 +260,84 @@ void SdlBackend::present(const VirtualPc& pc) {
     colours[i] = SDL_MapRGB(surface->format, c.r, c.g, c.b);
   }
   // The largest whole factor that fits, centred; the rest of the window black.
-  scale_ = std::max(1, std::min(surface->w / kWidth, surface->h / height));
-  offsetX_ = std::max(0, (surface->w - kWidth * scale_) / 2);
-  offsetY_ = std::max(0, (surface->h - height * scale_) / 2);
+  const int scale = std::max(1, std::min(surface->w / kWidth, surface->h / height));
+  const int offsetX = std::max(0, (surface->w - kWidth * scale) / 2);
+  const int offsetY = std::max(0, (surface->h - height * scale) / 2);
+  // Only the rows that changed since the last picture go to the window, unless its surface or
+  // the picture's place in it did.
+  const bool whole = wholeWindow_ || surface != shownSurface_ || scale != scale_ ||
+                     offsetX != offsetX_ || offsetY != offsetY_ || height != shownHeight_;
+  wholeWindow_ = false;
+  shownSurface_ = surface;
+  shownHeight_ = height;
+  scale_ = scale, offsetX_ = offsetX, offsetY_ = offsetY;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   auto* base = static_cast<std::uint8_t*>(surface->pixels);
   const int outWidth = std::min(surface->w - offsetX_, kWidth * scale_);
   line_.resize(static_cast<std::size_t>(kWidth) * scale_);
-  const bool pointer = graphics && pc.mouse().pointerVisible();
-  const MouseReading at = pc.mouse().raw();
-  // Black around the picture: whole rows above and below, margins beside it.
-  const auto clearRow = [&](int y, int from, int to) {
-    if (to > from)
-      std::memset(base + static_cast<std::ptrdiff_t>(y) * surface->pitch + from * 4, 0,
-                  static_cast<std::size_t>(to - from) * 4);
-  };
-  for (int y = 0; y < surface->h; ++y) {
-    if (y < offsetY_ || y >= offsetY_ + height * scale_)
-      clearRow(y, 0, surface->w);
-    else {
-      clearRow(y, 0, offsetX_);
-      clearRow(y, offsetX_ + outWidth, surface->w);
+  if (whole) {
+    // Black around the picture: whole rows above and below, margins beside it.
+    const auto clearRow = [&](int y, int from, int to) {
+      if (to > from)
+        std::memset(base + static_cast<std::ptrdiff_t>(y) * surface->pitch + from * 4, 0,
+                    static_cast<std::size_t>(to - from) * 4);
+    };
+    for (int y = 0; y < surface->h; ++y) {
+      if (y < offsetY_ || y >= offsetY_ + height * scale_)
+        clearRow(y, 0, surface->w);
+      else {
+        clearRow(y, 0, offsetX_);
+        clearRow(y, offsetX_ + outWidth, surface->w);
+      }
     }
   }
+  const PointerPlace pointer{graphics && pc.mouse().pointerVisible(), pc.mouse().raw().x,
+                             pc.mouse().raw().y};
+  const auto underPointer = [](const PointerPlace& p, int y) {
+    return p.shown && y >= p.y && y < p.y + PointerSprite::kHeight;
+  };
+  shown_.resize(static_cast<std::size_t>(kWidth) * kHeight);
+  changedRows_.clear();
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = source + static_cast<std::ptrdiff_t>(y) * kWidth;
+    std::uint8_t* was = shown_.data() + static_cast<std::ptrdiff_t>(y) * kWidth;
+    if (!whole && !underPointer(pointer, y) && !underPointer(shownPointer_, y) &&
+        std::memcmp(in, was, kWidth) == 0)
+      continue;
+    std::memcpy(was, in, kWidth);
     for (int x = 0; x < kWidth; ++x)
       std::fill_n(&line_[static_cast<std::size_t>(x) * scale_], scale_, colours[in[x] & 0x0F]);
     // The pointer goes over the picture only, never into the framebuffer.
-    const int r = y - at.y;
-    if (pointer && r >= 0 && r < PointerSprite::kHeight) {
-      for (int c = 0; c < 16 && at.x + c < kWidth; ++c) {
+    const int r = y - pointer.y;
+    if (underPointer(pointer, y)) {
+      for (int c = 0; c < 16 && pointer.x + c < kWidth; ++c) {
         const auto bit = static_cast<std::uint16_t>(0x8000 >> c);
         const bool outline = kArrowPointer.outline[r] & bit, fill = kArrowPointer.fill[r] & bit;
         if (outline || fill)
-          std::fill_n(&line_[static_cast<std::size_t>(at.x + c) * scale_], scale_,
+          std::fill_n(&line_[static_cast<std::size_t>(pointer.x + c) * scale_], scale_,
                       colours[outline ? 0 : 15]);
       }
     }
-    for (int k = 0; k < scale_; ++k) {
-      const int outY = offsetY_ + y * scale_ + k;
-      if (outY >= surface->h) break;
-      std::memcpy(base + static_cast<std::ptrdiff_t>(outY) * surface->pitch +
+    const int top = offsetY_ + y * scale_;
+    const int rows = std::min(scale_, surface->h - top);
+    for (int k = 0; k < rows; ++k) {
+      std::memcpy(base + static_cast<std::ptrdiff_t>(top + k) * surface->pitch +
                       static_cast<std::ptrdiff_t>(offsetX_) * 4,
                   line_.data(), static_cast<std::size_t>(outWidth) * 4);
     }
+    // Neighbouring rows go as one rectangle.
+    if (!changedRows_.empty() && changedRows_.back().y + changedRows_.back().h == top)
+      changedRows_.back().h += rows;
+    else if (rows > 0)
+      changedRows_.push_back(SDL_Rect{offsetX_, top, outWidth, rows});
   }
+  shownPointer_ = pointer;
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  if (whole)
+    SDL_UpdateWindowSurface(window_);
+  else if (!changedRows_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, changedRows_.data(),
+                                 static_cast<int>(changedRows_.size()));
 }
 
 }  // namespace vant::pc

@@ -47,6 +47,17 @@ class SdlBackend final : public Backend {
   std::vector<std::uint32_t> line_;  // one scaled row, reused
   // Where the last picture went in the window: whole-number scale and offset.
   int scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  // The last picture shown, to send the window only the rows that change.
+  struct PointerPlace {
+    bool shown = false;
+    int x = 0, y = 0;
+  };
+  std::vector<std::uint8_t> shown_;
+  int shownHeight_ = 0;
+  PointerPlace shownPointer_;
+  const SDL_Surface* shownSurface_ = nullptr;
+  bool wholeWindow_ = true;  // exposed or resized: every pixel again
+  std::vector<SDL_Rect> changedRows_;
   bool dropNextText_ = false;
 };
 
