@@ -45,6 +45,19 @@ TEST(HostProcess, RunsInTheGivenFolderAndReportsAMissingProgram) {
   EXPECT_FALSE(error.empty());
 }
 
+TEST(HostProcess, CtrlCStopsAProgramEvenWhenVantIgnoresItsSignal) {
+  // As when vant was started in the background by a shell.
+  const auto previous = signal(SIGINT, SIG_IGN);
+  std::string error;
+  auto p = HostProcess::start({"sh", "-c", "echo ready; read x; exit 0"}, "/tmp", error);
+  signal(SIGINT, previous);
+  ASSERT_TRUE(p) << error;
+  outputUntil(*p, "ready");
+  p->writeInput("\x03");
+  for (int i = 0; i < 500 && !p->exitStatus(); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(p->exitStatus(), 128 + SIGINT);
+}
+
 TEST(HostProcess, HangUpEndsAProgramThatIgnoresIt) {
   std::string error;
   auto p = HostProcess::start({"sh", "-c", "trap '' HUP; echo ready; sleep 30"}, "/tmp", error);

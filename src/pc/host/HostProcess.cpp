@@ -58,7 +58,10 @@ std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& 
       setenv("TERM", "xterm-256color", 1);
       setenv("COLUMNS", "80", 1);
       setenv("LINES", "25", 1);
-      signal(SIGPIPE, SIG_DFL);
+      // A program on a terminal starts with the default signal actions whatever vant was
+      // given: started in the background, vant ignores Ctrl+C's signal, and so would it.
+      for (const int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP, SIGTERM})
+        signal(sig, SIG_DFL);
       // vant reads its stop signals from a descriptor; the program gets them as usual.
       sigset_t none;
       sigemptyset(&none);
