@@ -422,19 +422,25 @@ TEST_F(ShellLaunchTest, DiskPromptWaitsForTheFloppyOrEsc) {
 using ShellExitTest = ShellRun;
 
 TEST_F(ShellExitTest, EscShowsHowToRestartAndVantStartsTheMenuAgain) {
-  std::filesystem::create_directories(driveC() / "SUB");
   struct Case {
     std::string name;
     std::optional<files::IconApp> escApp;  // MODULE9.DAT
     std::string promptRow;                 // row 4 of the text screen
+    std::string ranFile;                   // in C:\SUB, left by the Esc application
   };
+  const std::string longCommand = "touch the-esc-application-has-run-its-whole-command-line.ran";
   const Case cases[] = {
-      {"plain exit", std::nullopt, "C:\\>"},
+      {"plain exit", std::nullopt, "C:\\>", ""},
       {"exit through the Esc application", files::IconApp{"Leave", "C", "SUB", "touch esc.ran"},
-       "C:\\SUB>touch esc.ran"},
+       "C:\\SUB>touch esc.ran", "esc.ran"},
+      // Far more keys than the 15 the keyboard buffer holds.
+      {"a long Esc application", files::IconApp{"Leave", "C", "SUB", longCommand},
+       "C:\\SUB>" + longCommand, "the-esc-application-has-run-its-whole-command-line.ran"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(driveC() / "SUB");
+    std::filesystem::create_directories(driveC() / "SUB");
     files::deleteIconApp(install(), 9);
     if (c.escApp) files::writeIconApp(install(), 9, *c.escApp);
     const auto r = run({"key Esc", snap("exit.txt"), snap("exit.png"), "type VANT", "key Enter",
@@ -443,7 +449,10 @@ TEST_F(ShellExitTest, EscShowsHowToRestartAndVantStartsTheMenuAgain) {
     const auto rows = snapRows("exit.txt");
     EXPECT_EQ(rows[2], "  To re-start Orvaldex VANT type: VANT");
     EXPECT_EQ(rows[4], c.promptRow);
-    EXPECT_EQ(std::filesystem::exists(driveC() / "SUB" / "esc.ran"), c.escApp.has_value());
+    std::set<std::string> ran;
+    for (const auto& entry : std::filesystem::directory_iterator(driveC() / "SUB"))
+      ran.insert(entry.path().filename().string());
+    EXPECT_EQ(ran, c.ranFile.empty() ? std::set<std::string>{} : std::set{c.ranFile});
     // The two names stand out: yellow in the sentence, light red as the thing to type.
     const SnapImage exit = snapImage("exit.png");
     const auto inkOfColumn = [&](int column) {
