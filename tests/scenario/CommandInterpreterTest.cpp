@@ -26,7 +26,9 @@ class InterpreterTest : public ::testing::Test {
   void file(const std::filesystem::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
   }
+  // May be called again for a fresh machine; the old interpreter goes before its machine.
   void start(std::string_view script) {
+    interpreter_.reset();
     pc::dos::DriveTable drives;
     drives.assign('C', c());
     drives.assign('D', d());
