@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "FuzzFolder.h"
+#include "common/files/PageFile.h"
 #include "common/files/WhereFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& dir = vant::fuzz::folder().path();
   vant::fuzz::folder().put("WHERE123.DAT", vant::fuzz::bytesOf(data, size));
   if (const auto point = files::readReturnPoint(dir)) {
-    require(point->currentPage >= 1 && point->currentPage <= 40);
+    require(point->currentPage >= -32768 && point->currentPage <= 32767);
+    const int shown = files::wrappedPage(point->currentPage);
+    require(shown >= 1 && shown <= 40);
   }
   return 0;
 }

@@ -35,7 +35,8 @@ class Backend {
   // Shows the current picture; called only after it changed.
   virtual void present(const VirtualPc& pc) = 0;
   virtual void beep() = 0;
-  // A program of the PC (or a host program) starts; a window names it in its title.
+  // A program of the PC (or a host program) is now in front: it starts, or the program it ran
+  // has ended; "" when the interpreter's prompt is. A window names it in its title.
   virtual void programStarted(std::string_view /*name*/) {}
 };
 

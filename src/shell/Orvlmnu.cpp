@@ -44,14 +44,14 @@ bool Orvlmnu::startUp() {
   returning_ = false;
   currentPage_ = 1;
   if (const auto page = files::readOpeningPage(dir)) {
-    currentPage_ = *page;
+    currentPage_ = files::wrappedPage(*page);
     viewMode_ = ViewMode::Page;
   }
   if (files::isPresent(dir, files::kWhereFile)) {
     if (const auto where = files::readReturnPoint(dir)) {
       returning_ = where->returning;
       viewMode_ = where->viewMode;
-      currentPage_ = where->currentPage;
+      currentPage_ = files::wrappedPage(where->currentPage);
     }
     // A damaged one goes too, or every later start would find it again.
     files::deleteLaunchFiles(dir);

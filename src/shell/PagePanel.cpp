@@ -32,8 +32,7 @@ void Orvlmnu::drawRowTexts(int row, std::string_view number, std::string_view ti
 }
 
 void Orvlmnu::drawPagePanel() {
-  if (currentPage_ < 1) currentPage_ = 40;
-  if (currentPage_ > 40) currentPage_ = 1;
+  currentPage_ = files::wrappedPage(currentPage_);
   PRINTXY(fb(), "\xDB\xDB", 576, 70, 0, 0);
   int x = 576, y = 70;
   TEXTTALL(fb(), INTTOSTR(currentPage_), x, y, 9, 0, 14);

@@ -26,7 +26,9 @@ class InterpreterTest : public ::testing::Test {
   void file(const std::filesystem::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
   }
+  // May be called again for a fresh machine; the old interpreter goes before its machine.
   void start(std::string_view script) {
+    interpreter_.reset();
     pc::dos::DriveTable drives;
     drives.assign('C', c());
     drives.assign('D', d());
@@ -126,6 +128,41 @@ TEST_F(InterpreterTest, TheLaunchBatchFileOnlyShowsItsTitleAndPrompts) {
   for (const char* name : {"e", "E", "nul", "NUL"}) {
     EXPECT_FALSE(std::filesystem::exists(c() / name)) << name;
     EXPECT_FALSE(std::filesystem::exists(c() / "SUB" / name)) << name;
+  }
+}
+
+TEST_F(InterpreterTest, TheLaunchBatchFileShowsPercentSignsAndEchoWordsAsGiven) {
+  struct Case {
+    std::string given;  // the before prompt and the title
+    std::string shown;  // the prompt's row
+  };
+  const Case cases[] = {
+      {"Pct 50% off", "Pct 50% off"},
+      {"%PATH% %1 %0 100%%", "%PATH% %1 %0 100%%"},
+      {"\"50%\" > %PATH%", "\"50%\" > %PATH%"},
+      {"ON", "ON"},
+      {"off", "off"},
+      {" On ", " On"},
+      {"   ", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.given);
+    files::AppLine line;
+    line.title = test.given;
+    line.drive = "C:";
+    line.runFile = "true";
+    line.beforePrompt = test.given;
+    file(c() / "ORVL1234.BAT", files::launchBatchText(line, "true", "C:", ""));
+    start("key x\n");
+    runScripted([&] { interpreter_->runLine("ORVL1234"); });
+    const auto rows = pc::readScreenText(pc_->video());
+    // Echo stayed off: no command line of the batch file shows between its texts.
+    EXPECT_EQ(rows[0], test.shown);
+    EXPECT_EQ(rows[1], ".");
+    EXPECT_EQ(rows[2], "Press any key to continue . . .");
+    EXPECT_EQ(rows[3], ".");
+    EXPECT_EQ(rows[4], "        Loading: " + test.given + "    Please Wait !");
+    EXPECT_EQ(screen().find("ECHO is"), std::string::npos) << screen();
   }
 }
 

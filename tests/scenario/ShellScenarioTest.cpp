@@ -98,6 +98,50 @@ TEST_F(ShellStartTest, FreshStartUpdatesTheTreeReturningStartRestoresTheView) {
   }
 }
 
+TEST_F(ShellStartTest, APageOutsideOneToFortyOpensThePageItWrapsTo) {
+  writePage(1, "First", {});
+  writePage(40, "Last", {});
+  struct Case {
+    std::string name;
+    std::string modeFile;   // ORVLMODE.DAT, "" for none
+    std::string whereFile;  // WHERE123.DAT of a launch, "" for none
+    int shown;              // the page, or 0 for the titles list
+  };
+  const Case cases[] = {
+      {"opening page 0", "0\r\n", "", 40},
+      {"opening page 41", "41\r\n", "", 1},
+      {"opening page -5", "-5\r\n", "", 40},
+      {"return to page 0", "", "1\r\n1\r\n0\r\n", 40},
+      {"return to page 41", "", "1\r\n1\r\n41\r\n", 1},
+      {"return to the titles from page 45", "7\r\n", "1\r\n0\r\n45\r\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"ORVLMODE.DAT", "CDIRTREE.001", "NOTREE.IFO"}) {
+      std::filesystem::remove(install() / name);
+    }
+    if (!c.modeFile.empty()) std::ofstream(install() / "ORVLMODE.DAT") << c.modeFile;
+    if (!c.whereFile.empty()) {
+      std::ofstream(install() / "WHERE123.DAT") << c.whereFile;
+      std::ofstream(install() / "ORVL1234.BAT") << "ORVLMNU  ";
+    } else {
+      files::writeNoTreeSwitch(install());
+    }
+
+    const auto r = run({snap("start.png")});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    const SnapImage screen = snapImage("start.png");
+    if (c.shown > 0)
+      EXPECT_TRUE(showsPage(screen, c.shown, c.shown == 1 ? "First" : "Last"));
+    else
+      EXPECT_TRUE(showsTitles(screen, 1));
+    // A return start, not a fresh one: no tree update although NOTREE.IFO is absent.
+    EXPECT_FALSE(std::filesystem::exists(install() / "CDIRTREE.001"));
+    EXPECT_FALSE(std::filesystem::exists(install() / "WHERE123.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(install() / "ORVL1234.BAT"));
+  }
+}
+
 using ShellPageTest = ShellRun;
 
 TEST_F(ShellPageTest, ChoosingAnUntitledPageAsksForItsTitleAndCreatesIt) {
@@ -398,19 +442,25 @@ TEST_F(ShellLaunchTest, DiskPromptWaitsForTheFloppyOrEsc) {
 using ShellExitTest = ShellRun;
 
 TEST_F(ShellExitTest, EscShowsHowToRestartAndVantStartsTheMenuAgain) {
-  std::filesystem::create_directories(driveC() / "SUB");
   struct Case {
     std::string name;
     std::optional<files::IconApp> escApp;  // MODULE9.DAT
     std::string promptRow;                 // row 4 of the text screen
+    std::string ranFile;                   // in C:\SUB, left by the Esc application
   };
+  const std::string longCommand = "touch the-esc-application-has-run-its-whole-command-line.ran";
   const Case cases[] = {
-      {"plain exit", std::nullopt, "C:\\>"},
+      {"plain exit", std::nullopt, "C:\\>", ""},
       {"exit through the Esc application", files::IconApp{"Leave", "C", "SUB", "touch esc.ran"},
-       "C:\\SUB>touch esc.ran"},
+       "C:\\SUB>touch esc.ran", "esc.ran"},
+      // Far more keys than the 15 the keyboard buffer holds.
+      {"a long Esc application", files::IconApp{"Leave", "C", "SUB", longCommand},
+       "C:\\SUB>" + longCommand, "the-esc-application-has-run-its-whole-command-line.ran"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(driveC() / "SUB");
+    std::filesystem::create_directories(driveC() / "SUB");
     files::deleteIconApp(install(), 9);
     if (c.escApp) files::writeIconApp(install(), 9, *c.escApp);
     const auto r = run({"key Esc", snap("exit.txt"), snap("exit.png"), "type VANT", "key Enter",
@@ -419,7 +469,10 @@ TEST_F(ShellExitTest, EscShowsHowToRestartAndVantStartsTheMenuAgain) {
     const auto rows = snapRows("exit.txt");
     EXPECT_EQ(rows[2], "  To re-start Orvaldex VANT type: VANT");
     EXPECT_EQ(rows[4], c.promptRow);
-    EXPECT_EQ(std::filesystem::exists(driveC() / "SUB" / "esc.ran"), c.escApp.has_value());
+    std::set<std::string> ran;
+    for (const auto& entry : std::filesystem::directory_iterator(driveC() / "SUB"))
+      ran.insert(entry.path().filename().string());
+    EXPECT_EQ(ran, c.ranFile.empty() ? std::set<std::string>{} : std::set{c.ranFile});
     // The two names stand out: yellow in the sentence, light red as the thing to type.
     const SnapImage exit = snapImage("exit.png");
     const auto inkOfColumn = [&](int column) {

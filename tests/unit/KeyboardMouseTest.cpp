@@ -43,10 +43,14 @@ TEST(KeyboardRingTest, KeepsFifteenKeysInOrderAcrossTheRingsEnd) {
 }
 
 TEST(StuffKeysTest, ReplacesTheBufferWithTheKeysOfTheString) {
+  const std::string line127(127, 'x');
+  std::vector<std::string> wholeLine(127, "x");
+  wholeLine.push_back("\r");
   struct Case {
     const char* name;
     std::string keys;
     std::vector<std::string> want;
+    int beeps = 0;
   };
   const Case cases[] = {
       {"launch command", "ORVL1234\r", {"O", "R", "V", "L", "1", "2", "3", "4", "\r"}},
@@ -55,9 +59,23 @@ TEST(StuffKeysTest, ReplacesTheBufferWithTheKeysOfTheString) {
        std::string("a\0Hb\0\x44", 6),
        {"a", std::string("\0H", 2), "b", std::string("\0\x44", 2)}},
       {"nothing", "", {}},
-      {"sixteen keys",
+      {"sixteen keys, more than the ring holds",
        "ABCDEFGHIJKLMNOP",
-       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O"}},
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P"}},
+      {"a whole command line", line127 + "\r", wholeLine},
+      // One key too many: a beep, and the buffer keeps what it held.
+      {"a longer line", line127 + "x\r", {"y", "z"}, 1},
+      {"127 extended keys and Enter",
+       [] {
+         std::string keys;
+         for (int i = 0; i < 127; ++i) keys += std::string("\0;", 2);
+         return keys + "\r";
+       }(),
+       [] {
+         std::vector<std::string> keys(127, std::string("\0;", 2));
+         keys.push_back("\r");
+         return keys;
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,7 +85,19 @@ TEST(StuffKeysTest, ReplacesTheBufferWithTheKeysOfTheString) {
     readKey(m.pc);
     STUFFKEYS(m.pc, c.keys);
     EXPECT_EQ(drain(m.pc), c.want);
+    EXPECT_EQ(m.pc.beepCount(), c.beeps);
   }
+}
+
+TEST(StuffKeysTest, StuffedKeysComeBeforeTypedOnesAndLeaveTheRingItsFifteen) {
+  pc::KeyboardRing ring;
+  ASSERT_TRUE(ring.stuff(std::string(20, 's')));
+  for (int i = 0; i < 15; ++i) ASSERT_TRUE(ring.push("t"));
+  EXPECT_FALSE(ring.push("x")) << "a 16th typed key is lost";
+  EXPECT_EQ(ring.size(), 35);
+  std::string order;
+  while (!ring.empty()) order += ring.pop();
+  EXPECT_EQ(order, std::string(20, 's') + std::string(15, 't'));
 }
 
 TEST(KeysTest, WaitKeysCollectsTypedKeysAndLeavesTheRest) {

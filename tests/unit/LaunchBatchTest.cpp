@@ -93,6 +93,41 @@ TEST(LaunchBatch, ShownTextsCannotRedirectPipeOrRunCommands) {
             std::string::npos);
 }
 
+TEST(LaunchBatch, ShownTextsAreNeitherVariablesNorEchoSwitches) {
+  struct Case {
+    std::string text;    // prompt and title
+    std::string prompt;  // its ECHO line
+    std::string title;   // what the Loading line holds of it
+  };
+  const Case cases[] = {
+      {"Pct 50% off", "ECHO Pct 50%% off", "Pct 50%% off"},
+      {"%PATH% %1 \"%0\"", "ECHO %%PATH%% %%1 \"%%0\"", "%%PATH%% %%1 \"%%0\""},
+      {"ON", "ECHO.ON", "ON"},
+      {" off ", "ECHO. off ", " off "},
+      {"Off", "ECHO.Off", "Off"},
+      {" ", "ECHO. ", " "},
+      {"\t\r\n", "ECHO.\t  ", "\t  "},
+      // Ordinary texts keep their bytes, even when they start with a switch word.
+      {"On the road", "ECHO On the road", "On the road"},
+      {".ON", "ECHO .ON", ".ON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(visible(c.text));
+    AppLine line = wordProcessor();
+    line.title = c.text;
+    line.beforePrompt = c.text;
+    line.afterPrompt = c.text;
+    const std::string text = launchBatchText(line, "WORD", "C:", "VANT");
+    SCOPED_TRACE(visible(text));
+    // Before and after the application.
+    const std::string prompt = "\r\nCLS\r\n" + c.prompt + "\r\nECHO .\r\nPAUSE\r\n";
+    const auto first = text.find(prompt);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find(prompt, first + 1), std::string::npos);
+    EXPECT_NE(text.find("\r\n" + kLoading + c.title + kWait + "\r\n"), std::string::npos);
+  }
+}
+
 TEST(LaunchBatch, CommandText) {
   struct Case {
     std::string runFile;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DataFolderTest.h"
+#include "common/files/PageFile.h"
 
 namespace vant::files {
 namespace {
@@ -33,27 +34,35 @@ TEST_F(ModeFileTest, WritesOnlyAPageNumber) {
   }
 }
 
-TEST_F(ModeFileTest, ReadsAPageOrFallsBackToTitles) {
+TEST_F(ModeFileTest, ReadsThePageAsWrittenOrFallsBackToTitles) {
+  // A number outside 1 to 40 still opens a page: the menu wraps it (0 and -5 the last page, 41
+  // the first), as it wraps PgUp on page 1.
   struct Case {
     std::optional<std::string> bytes;
     std::optional<int> page;
+    int shown = 0;  // the page the menu opens on
   };
   const Case cases[] = {
-      {"7\r\n", 7},
-      {" 40 \r\n", 40},
-      {"2.5\r\n", 2},
-      {"0.5\r\n", std::nullopt},
+      {"7\r\n", 7, 7},
+      {" 40 \r\n", 40, 40},
+      {"2.5\r\n", 2, 2},
+      {"0.5\r\n", 0, 40},
+      {"0\r\n", 0, 40},
+      {"41\r\n", 41, 1},
+      {"-5\r\n", -5, 40},
+      {"page\r\n", 0, 40},
       {std::nullopt, std::nullopt},
       {"", std::nullopt},
-      {"0\r\n", std::nullopt},
-      {"41\r\n", std::nullopt},
-      {"page\r\n", std::nullopt},
       {"99999\r\n", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(visible(c.bytes.value_or("(no file)")));
     putFile("ORVLMODE.DAT", c.bytes);
-    EXPECT_EQ(readOpeningPage(dir()), c.page);
+    const std::optional<int> page = readOpeningPage(dir());
+    EXPECT_EQ(page, c.page);
+    if (page) {
+      EXPECT_EQ(wrappedPage(*page), c.shown);
+    }
   }
 }
 

@@ -43,8 +43,10 @@ TEST_F(WhereFileTest, HandWrittenFiles) {
       {"", std::nullopt},
       {"1\r\n1\r\n", std::nullopt},
       {"1\r\n2\r\n7\r\n", std::nullopt},
-      {"1\r\n1\r\n0\r\n", std::nullopt},
-      {"1\r\n1\r\n41\r\n", std::nullopt},
+      // Still a return from a launch: the menu wraps the page.
+      {"1\r\n1\r\n0\r\n", ReturnPoint{true, ViewMode::Page, 0}},
+      {"1\r\n0\r\n41\r\n", ReturnPoint{true, ViewMode::Titles, 41}},
+      {"1\r\n1\r\n-5\r\n", ReturnPoint{true, ViewMode::Page, -5}},
       {"1\r\n1\r\n1e9\r\n", std::nullopt},
   };
   for (const Case& c : cases) {

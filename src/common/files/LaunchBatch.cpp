@@ -1,5 +1,6 @@
 #include "common/files/LaunchBatch.h"
 
+#include <cctype>
 #include <initializer_list>
 
 #include "common/files/FolderLookup.h"
@@ -22,17 +23,32 @@ std::string oneLine(std::string_view text) {
 std::string echoText(std::string_view text) {
   std::string escaped;
   // Between double quotes the interpreter takes every character as it is, a caret too, so a
-  // caret there would show instead of protecting. An apostrophe would open such a quote.
+  // caret there would show instead of protecting; an apostrophe would open such a quote.
+  // Variables are expanded before quotes are seen, so a percent sign is doubled wherever it
+  // stands.
   bool quoted = false;
   for (char c : oneLine(text)) {
     if (c == '"') {
       quoted = !quoted;
+    } else if (c == '%') {
+      escaped += '%';
     } else if (!quoted && (c == '>' || c == '<' || c == '|' || c == '&' || c == '^' || c == '\'')) {
       escaped += '^';
     }
     escaped += c;
   }
   return escaped;
+}
+
+// "ECHO " with a text of only blanks, "ON" or "OFF" would report or switch echo instead of
+// showing it; "ECHO." shows whatever follows the dot.
+std::string_view echoCommandFor(std::string_view text) {
+  const std::string line = oneLine(text);
+  const auto first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return "ECHO.";
+  std::string word = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return word == "ON" || word == "OFF" ? "ECHO." : "ECHO ";
 }
 
 }  // namespace
@@ -69,7 +85,7 @@ std::string launchBatchText(const AppLine& line, std::string_view command,
     text += kLineEnd;
   };
   auto prompt = [&add](std::string_view shown) {
-    add({"ECHO ", echoText(shown)});
+    add({echoCommandFor(shown), echoText(shown)});
     add({"ECHO ."});
     add({"PAUSE"});
     add({"ECHO ."});

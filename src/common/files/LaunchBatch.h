@@ -29,8 +29,11 @@ std::string launchCommand(std::string_view runFile, std::optional<std::string_vi
 // A title or prompt must only ever be shown. In their ECHO lines each of > < | & is written with
 // a caret before it, and a caret as two carets, as later DOS shells read them: "^>" shows ">"
 // and never redirects, pipes or starts a command. Text between double quotes is left as it is:
-// the interpreter already takes it literally there. A CR or LF in any text becomes a blank,
-// since it would start a line of its own.
+// the interpreter already takes it literally there. A percent sign is written as two, quoted or
+// not, so that no text is taken for a variable or a batch parameter. A prompt of only blanks,
+// "ON" or "OFF" (any case) is written "ECHO." + text, which shows it rather than reporting or
+// switching echo; every other prompt is "ECHO " + text. A CR or LF in any text becomes a
+// blank, since it would start a line of its own.
 std::string launchBatchText(const AppLine& line, std::string_view command,
                             std::string_view menuDrive, std::string_view menuDirectory);
 

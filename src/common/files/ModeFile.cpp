@@ -19,10 +19,8 @@ std::optional<int> readOpeningPage(const std::filesystem::path& dir) {
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   const std::optional<double> number = reader.readNumber();
-  const std::optional<std::int16_t> page =
-      number ? roundedInteger<std::int16_t>(*number) : std::nullopt;
-  if (!page || *page < 1 || *page > kPageCount) return std::nullopt;
-  return *page;
+  if (!number) return std::nullopt;
+  return roundedInteger<std::int16_t>(*number);
 }
 
 bool writeOpeningPage(const std::filesystem::path& dir, std::string_view typed) {

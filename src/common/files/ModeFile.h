@@ -7,8 +7,9 @@ namespace vant::files {
 
 inline constexpr std::string_view kModeFile = "ORVLMODE.DAT";
 
-// ORVLMODE.DAT: the page the menu opens on. nullopt (open with the list of page titles) when the
-// file is missing or its number, rounded as a 16-bit integer, is not a page from 1 to 40.
+// ORVLMODE.DAT: the page the menu opens on, rounded as a 16-bit integer and otherwise as written:
+// a number outside 1 to 40 still opens a page (files::wrappedPage). nullopt (open with the list
+// of page titles) when the file is missing, holds no item, or its number is no 16-bit integer.
 std::optional<int> readOpeningPage(const std::filesystem::path& dir);
 
 // Writes the page number as typed, less its surrounding blanks, but only when its value lies

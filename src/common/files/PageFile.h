@@ -9,6 +9,12 @@ namespace vant::files {
 
 inline constexpr int kPageCount = 40;
 inline constexpr int kLinesPerPage = 20;
+
+// The page a number outside 1 to 40 stands for: below 1 the last page, above 40 the first, so
+// that paging past either end goes round.
+constexpr int wrappedPage(int page) {
+  return page < 1 ? kPageCount : page > kPageCount ? 1 : page;
+}
 // Leads runFile when the menu asks for command-line parameters; not part of the command.
 inline constexpr char kParameterMarker = '\xFE';
 

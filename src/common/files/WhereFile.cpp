@@ -31,7 +31,6 @@ std::optional<ReturnPoint> readReturnPoint(const std::filesystem::path& dir) {
   const std::optional<std::int16_t> page = readInteger(reader);
   if (!returning || !mode || !page) return std::nullopt;
   if (*mode != 0 && *mode != 1) return std::nullopt;
-  if (*page < 1 || *page > kPageCount) return std::nullopt;
   return ReturnPoint{.returning = *returning == 1,
                      .viewMode = *mode == 1 ? ViewMode::Page : ViewMode::Titles,
                      .currentPage = *page};

@@ -13,13 +13,13 @@ enum class ViewMode { Titles = 0, Page = 1 };
 struct ReturnPoint {
   bool returning = true;  // the start follows a fast-load launch
   ViewMode viewMode = ViewMode::Titles;
-  int currentPage = 1;
+  int currentPage = 1;  // as written; the menu wraps one outside 1 to 40 (files::wrappedPage)
 
   bool operator==(const ReturnPoint&) const = default;
 };
 
 // nullopt (a fresh start) when the file is missing or does not hold a returning flag, a view
-// mode of 0 or 1 and a page from 1 to 40.
+// mode of 0 or 1 and a page, each a 16-bit integer.
 std::optional<ReturnPoint> readReturnPoint(const std::filesystem::path& dir);
 
 // Always with the returning flag 1: the file exists only to be found by the next start. False

@@ -24,7 +24,7 @@ std::string upperKey(std::string_view key) {
 }
 
 void STUFFKEYS(pc::VirtualPc& pc, std::string_view keys) {
-  pc.keyboard().stuff(keys);
+  if (!pc.keyboard().stuff(keys)) pc.beep();
 }
 void NUMLOCKON(pc::VirtualPc& pc) {
   pc.keyboard().setNumLock(true);

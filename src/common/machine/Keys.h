@@ -25,6 +25,8 @@ std::string waitKeys(pc::VirtualPc& pc, int n);
 // Upper-cases the ASCII letters of an ordinary key; extended keys stay as they are.
 std::string upperKey(std::string_view key);
 
+// The keys are the next ones read, before any typed key: a whole command line for the
+// interpreter, up to 127 characters and its Enter. A longer one beeps and stuffs nothing.
 void STUFFKEYS(pc::VirtualPc& pc, std::string_view keys);
 void NUMLOCKON(pc::VirtualPc& pc);
 void NUMLOCKOFF(pc::VirtualPc& pc);

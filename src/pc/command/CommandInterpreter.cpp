@@ -139,6 +139,25 @@ struct CommandInterpreter::Batch {
   std::optional<std::pair<std::filesystem::path, std::string>> chainTo;
 };
 
+// A program is in front while it runs; when it ends, the one that ran it is in front again, or
+// the prompt ("") when none did.
+class CommandInterpreter::InFront {
+ public:
+  InFront(CommandInterpreter& interpreter, std::string name) : interpreter_(interpreter) {
+    interpreter_.inFront_.push_back(std::move(name));
+  }
+  ~InFront() {
+    auto& names = interpreter_.inFront_;
+    names.pop_back();
+    interpreter_.pc_.backend().programStarted(names.empty() ? std::string_view() : names.back());
+  }
+  InFront(const InFront&) = delete;
+  InFront& operator=(const InFront&) = delete;
+
+ private:
+  CommandInterpreter& interpreter_;
+};
+
 CommandInterpreter::CommandInterpreter(VirtualPc& pc) : pc_(pc) {
   pc_.setCommandRunner([this](std::string_view line) { runLine(line); });
   variables_["PATH"] = "C:\\";
@@ -219,6 +238,7 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
       end == std::string_view::npos ? std::string_view{} : text.substr(end);
 
   if (const auto program = programs_.find(upper(word)); program != programs_.end()) {
+    const InFront inFront(*this, upper(word));
     pc_.backend().programStarted(upper(word));
     program->second(pc_, tail);
     return;
@@ -249,6 +269,8 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
     redirect.append = true;
   }
   if (pc_.video().mode() != VideoMode::Text) pc_.video().setTextMode();
+  // The session names the program once it has started.
+  const InFront inFront(*this, file->filename().string());
   runHostProgram(pc_, argv, redirect, environment());
 }
 

@@ -38,6 +38,7 @@ class CommandInterpreter {
 
  private:
   struct Batch;
+  class InFront;
   using Internal = void (CommandInterpreter::*)(std::string_view tail, Output& out);
 
   void runPipeline(std::string_view line);
@@ -70,6 +71,7 @@ class CommandInterpreter {
   std::map<std::string, Program> programs_;       // keys upper case
   std::map<std::string, std::string> variables_;  // SET, keys upper case
   std::vector<Batch*> batches_;                   // innermost last
+  std::vector<std::string> inFront_;              // the programs running, innermost last
   bool echoOn_ = true;
   bool calling_ = false;  // CALL: a batch file named next returns here
   bool exitRequested_ = false;

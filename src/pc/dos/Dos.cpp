@@ -133,14 +133,14 @@ std::optional<std::vector<std::string>> Dos::findFiles(std::string_view pattern)
   const bool endsInSeparator =
       !pattern.empty() && (pattern.back() == '\\' || pattern.back() == '/');
   if (parsed.names.empty() || endsInSeparator) return std::nullopt;
-  const std::string spec = parsed.names.back();
+  const std::string namePattern = parsed.names.back();
   parsed.names.pop_back();
   const std::optional<Place> place = resolve(parsed);
   if (!place) return std::nullopt;
   std::optional<std::vector<std::string>> names = fileNames(hostPath(*place));
   if (!names) return std::nullopt;
   std::erase_if(*names, [&](const std::string& name) {
-    return name.find('\\') != std::string::npos || !matchesDosPattern(spec, name);
+    return name.find('\\') != std::string::npos || !matchesDosPattern(namePattern, name);
   });
   return names;
 }

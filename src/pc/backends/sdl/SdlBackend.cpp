@@ -95,7 +95,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::programStarted(std::string_view name) {
-  const std::string title = "Orvaldex VANT \u2014 " + std::string(name);
+  const std::string title =
+      name.empty() ? "Orvaldex VANT" : "Orvaldex VANT \u2014 " + std::string(name);
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
