@@ -58,6 +58,20 @@ TEST(HostProcess, CtrlCStopsAProgramEvenWhenVantIgnoresItsSignal) {
   EXPECT_EQ(p->exitStatus(), 128 + SIGINT);
 }
 
+TEST(HostProcess, InputToAProgramThatReadsNothingIsQueuedThenDropped) {
+  std::string error;
+  auto p = HostProcess::start({"sh", "-c", "echo ready; sleep 30"}, "/tmp", error);
+  ASSERT_TRUE(p) << error;
+  outputUntil(*p, "ready");
+  // Far more than the terminal holds: every call returns at once.
+  const std::string line(1000, 'k');
+  int taken = 0;
+  for (int i = 0; i < 200; ++i) taken += p->writeInput(line);
+  EXPECT_GT(taken, 60);
+  EXPECT_LT(taken, 200);
+  EXPECT_TRUE(p->flushInput());
+}
+
 TEST(HostProcess, HangUpEndsAProgramThatIgnoresIt) {
   std::string error;
   auto p = HostProcess::start({"sh", "-c", "trap '' HUP; echo ready; sleep 30"}, "/tmp", error);

@@ -113,17 +113,25 @@ std::size_t HostProcess::readOutput(std::span<char> into) {
   return got;
 }
 
-void HostProcess::writeInput(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(master_, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } else if (!(n < 0 && errno == EINTR)) {
-      return;
-    }
+bool HostProcess::writeInput(std::string_view bytes) {
+  if (pendingInput_.size() + bytes.size() > kMaxPendingInput) return false;
+  pendingInput_.append(bytes);
+  flushInput();
+  return true;
+}
+
+bool HostProcess::flushInput() {
+  std::size_t written = 0;
+  while (written < pendingInput_.size()) {
+    const ssize_t n =
+        write(master_, pendingInput_.data() + written, pendingInput_.size() - written);
+    if (n > 0)
+      written += static_cast<std::size_t>(n);
+    else if (!(n < 0 && errno == EINTR))
+      break;  // EAGAIN: the terminal is full until the program reads; EIO: it has gone
   }
+  pendingInput_.erase(0, written);
+  return !pendingInput_.empty();
 }
 
 std::optional<int> HostProcess::exitStatus() {

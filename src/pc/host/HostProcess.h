@@ -48,7 +48,13 @@ class HostProcess {
   // What the program has written, without waiting: at most into.size() bytes, so that a
   // program that never stops writing cannot make one read grow without bound. The count.
   std::size_t readOutput(std::span<char> into);
-  void writeInput(std::string_view bytes);
+  // Queues bytes for the program's terminal and writes what the terminal takes now, never
+  // waiting: a program that reads nothing must not hold vant up. Past kMaxPendingInput bytes
+  // not yet taken, more input is dropped (false), as a full keyboard buffer drops keys.
+  bool writeInput(std::string_view bytes);
+  // Writes what is still queued, as far as the terminal takes it; true while some is left.
+  bool flushInput();
+  static constexpr std::size_t kMaxPendingInput = 64 * 1024;
   // The exit status once the program has ended (128 + signal when killed).
   std::optional<int> exitStatus();
   // What the program and the processes it started are doing.
@@ -61,6 +67,7 @@ class HostProcess {
   pid_t pid_;
   int master_;
   dev_t terminal_;  // the device number of the program's side of the terminal
+  std::string pendingInput_;
   std::optional<int> status_;
 };
 

@@ -15,6 +15,8 @@ constexpr auto kFrame = milliseconds(16);
 // One read of the terminal takes at most this much, so that keys and the window are served
 // between reads however fast a program writes, and memory stays flat.
 constexpr std::size_t kReadChunk = 16 * 1024;
+// How soon input that the terminal could not take is offered again.
+constexpr auto kInputRetry = milliseconds(20);
 // What is left in the terminal when the program ends is read up to this much: a process it
 // left behind may go on writing.
 constexpr int kFinalReads = 16;
@@ -66,7 +68,8 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     pc.backend().pump(pc, kind);
     bool typed = false;
     while (!pc.keyboard().empty()) {
-      process->writeInput(screen.keyBytes(pc.keyboard().pop()));
+      // A program that takes no input fills its terminal: further keys are lost with a beep.
+      if (!process->writeInput(screen.keyBytes(pc.keyboard().pop()))) pc.beep();
       lastInput = steady_clock::now();
       typed = true;
     }
@@ -77,8 +80,12 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
       lastPresent = now;
     }
     // Output, its end and the user's input all wake the wait; a backend cuts it shorter
-    // where it must notice time passing (a script's quiet rule).
-    if (got == 0 && !typed) pc.backend().idleUntilReadable(pc, process->terminalFd(), seconds(1));
+    // where it must notice time passing (a script's quiet rule). Input the terminal could not
+    // take yet is tried again soon.
+    const bool inputLeft = process->flushInput();
+    if (got == 0 && !typed)
+      pc.backend().idleUntilReadable(pc, process->terminalFd(),
+                                     inputLeft ? kInputRetry : nanoseconds(seconds(1)));
   }
 }
 
