@@ -20,8 +20,9 @@ class VantCommandTest : public ::testing::Test {
  protected:
   Result vant(const std::string& arguments) {
     const auto errFile = folder_.path() / "stderr.txt";
-    const std::string command =
-        std::string(VANT_BINARY) + " " + arguments + " 2>" + errFile.string() + " </dev/null";
+    // A run that hangs fails (killed) instead of holding the suite up.
+    const std::string command = "timeout -s KILL 120 " + std::string(VANT_BINARY) + " " +
+                                arguments + " 2>" + errFile.string() + " </dev/null";
     const int raw = std::system(command.c_str());
     std::ifstream in(errFile);
     std::stringstream errors;
@@ -79,6 +80,8 @@ TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
       {common + "--clock yesterday", 2, "--clock"},
       {common + "--script /nonexistent/script", 2, "/nonexistent/script"},
       {common + "--timeout 0.3 --script " + script("wait 30\n") + " ORVLPAS", 3, "time limit"},
+      // Random bytes ask the terminal questions whose answers the program never reads.
+      {common + "--timeout 2 'head -c 100000000 /dev/urandom'", 3, "time limit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
