@@ -13,11 +13,6 @@ int ignoreErrors(Display*, XErrorEvent*) {
   return 0;
 }
 
-bool overlaps(const XRectangle& area, const WindowBox& box) {
-  return area.x < box.x + box.width && box.x < area.x + area.width && area.y < box.y + box.height &&
-         box.y < area.y + area.height;
-}
-
 }  // namespace
 
 XWatch::XWatch() {
@@ -64,7 +59,8 @@ bool XWatch::handle(const XEvent& event) {
     return false;
   }
   if (event.type != damageEventBase_ + XDamageNotify || !watched_.id) return false;
-  return overlaps(reinterpret_cast<const XDamageNotifyEvent&>(event).area, watched_);
+  const XRectangle& area = reinterpret_cast<const XDamageNotifyEvent&>(event).area;
+  return watched_.box.overlaps({area.x, area.y, area.width, area.height});
 }
 
 std::optional<std::pair<WindowBox, Clock::time_point>> XWatch::waitForMap(
@@ -81,10 +77,10 @@ std::optional<std::pair<WindowBox, Clock::time_point>> XWatch::waitForMap(
   const auto at = Clock::now();
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(display_, *mapped_, &attributes)) return std::nullopt;
-  WindowBox box{*mapped_, 0, 0, attributes.width, attributes.height};
+  WindowBox window{*mapped_, {0, 0, attributes.width, attributes.height}};
   Window child;
-  XTranslateCoordinates(display_, *mapped_, root_, 0, 0, &box.x, &box.y, &child);
-  return std::pair{box, at};
+  XTranslateCoordinates(display_, *mapped_, root_, 0, 0, &window.box.x, &window.box.y, &child);
+  return std::pair{window, at};
 }
 
 std::optional<Clock::time_point> XWatch::nextDamage(Clock::time_point deadline) {

@@ -9,13 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "Box.h"
+
 namespace vant::bench {
 
 using Clock = std::chrono::steady_clock;
 
+// A top-level window and where it is on the screen.
 struct WindowBox {
   Window id = 0;
-  int x = 0, y = 0, width = 0, height = 0;
+  Box box;
 };
 
 class XWatch {
@@ -32,7 +35,7 @@ class XWatch {
   // The first top-level window mapped before the deadline, and when its MapNotify came.
   std::optional<std::pair<WindowBox, Clock::time_point>> waitForMap(Clock::time_point deadline);
   // Damage inside the watched window from now on counts; drawing elsewhere is ignored.
-  void watch(const WindowBox& box) { watched_ = box; }
+  void watch(const WindowBox& window) { watched_ = window; }
   // Blocks until damage to the watched window arrives or the deadline passes; then takes every
   // event already queued. The result is when the last of that damage arrived.
   std::optional<Clock::time_point> nextDamage(Clock::time_point deadline);

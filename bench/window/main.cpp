@@ -109,9 +109,10 @@ int measure(const Options& options) {
                  program.running() ? "no window within 15 s" : "ended without a window");
     return 1;
   }
-  const auto& [box, mappedAt] = *map;
-  x.watch(box);
-  WindowPicture window(x.display(), box.id, box.width, box.height,
+  const auto& [mapped, mappedAt] = *map;
+  const Box& box = mapped.box;
+  x.watch(mapped);
+  WindowPicture window(x.display(), mapped.id, box.width, box.height,
                        excludedInWindow(options, box.width, box.height));
   std::printf("window=%dx%d+%d+%d\n", box.width, box.height, box.x, box.y);
   std::printf("window_ms=%.1f\n", msBetween(start, mappedAt));
@@ -143,7 +144,7 @@ int measure(const Options& options) {
   }
   std::printf("picture_ms=%.1f\n", pictureMs);
   if (options.keys > 0)
-    std::printf("key_ms=%s\n", keyLatencies(options, x, window, shown, box.id, random).c_str());
+    std::printf("key_ms=%s\n", keyLatencies(options, x, window, shown, mapped.id, random).c_str());
   std::printf("peak_kb=%ld\n", program.peakKb());
   if (!program.running()) {
     std::fprintf(stderr, "%s ended during the measurement\n", options.command[0].c_str());
