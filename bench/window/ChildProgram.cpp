@@ -22,7 +22,6 @@ ChildProgram::ChildProgram(const std::vector<std::string>& argv, const std::stri
     const int out = open("/dev/null", O_WRONLY);
     dup2(in, 0);
     dup2(out, 1);
-    dup2(out, 2);
     execvp(args[0], args.data());
     _exit(127);
   }

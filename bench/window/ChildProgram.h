@@ -11,7 +11,8 @@ namespace vant::bench {
 
 class ChildProgram {
  public:
-  // Standard input from stdinFile; output to /dev/null; a process group of its own.
+  // Standard input from stdinFile, standard output to /dev/null, standard error shared; a
+  // process group of its own.
   ChildProgram(const std::vector<std::string>& argv, const std::string& stdinFile);
   // Ends the program: SIGTERM to its group, SIGKILL after 2 s; always reaped.
   ~ChildProgram();

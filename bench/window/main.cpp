@@ -17,8 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A change outside the excluded rectangles after this much stillness is a new one.
-constexpr auto kQuiet = 300ms;
+// A picture that has kept still this long is taken as complete: longer than the gap between a
+// key's first and last change in any program measured so far (vant: 1 s).
+constexpr auto kStill = 1500ms;
 // A key whose picture has not changed by then counts as lost.
 constexpr auto kKeyLimit = 5s;
 
@@ -58,34 +59,50 @@ Clock::time_point randomMomentOfNextSecond(std::mt19937& random) {
   return Clock::now() + (nextSecond - wall) + std::chrono::microseconds(microseconds(random));
 }
 
-// Each key when the picture is still: milliseconds from the XTest event to the first change.
-std::string keyLatencies(const Options& options, XWatch& x, WindowPicture& window, Picture& shown,
-                         Window id, std::mt19937& random) {
+std::string figure(std::optional<Clock::time_point> at, Clock::time_point from) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", at ? msBetween(from, *at) : 0.0);
+  return at ? text : "lost";
+}
+
+struct KeyTimes {
+  std::string firstChange;  // milliseconds from each XTest event, blank-separated
+  std::string lastChange;   // the same to the last change before the picture kept still
+};
+
+// Each key at a random moment when the picture has kept still, timed to its first and last change.
+KeyTimes keyLatencies(const Options& options, XWatch& x, WindowPicture& window, Picture& shown,
+                      Window id, std::mt19937& random) {
   x.focus(id);
-  followChanges(x, window, shown, kQuiet, Clock::now() + kKeyLimit);
-  std::string list;
+  KeyTimes times;
   for (int k = 0; k < options.keys; ++k) {
-    const auto moment = randomMomentOfNextSecond(random);
-    while (x.nextDamage(moment)) {
+    followChanges(x, window, shown, kStill, Clock::now() + 4 * kKeyLimit);
+    // Whatever still changes before the moment comes means another wait.
+    if (!followChanges(x, window, shown, 2 * kKeyLimit, randomMomentOfNextSecond(random)).empty()) {
+      --k;
+      continue;
     }
     const Picture before = window.read();
     const auto sent = Clock::now();
     x.sendKey(x.keyCode(options.keyNames[k % options.keyNames.size()]));
-    std::optional<Clock::time_point> changed;
-    while (!changed) {
+    std::optional<Clock::time_point> first, last;
+    while (!first) {
       const auto at = x.nextDamage(sent + kKeyLimit);
       if (!at) break;
       if (Picture now = window.read(); now != before) {
-        changed = at;
+        first = last = at;
         shown = std::move(now);
       }
     }
-    char figure[32];
-    std::snprintf(figure, sizeof figure, "%.1f", changed ? msBetween(sent, *changed) : -1.0);
-    list += (list.empty() ? "" : " ") + std::string(changed ? figure : "lost");
-    if (changed) followChanges(x, window, shown, kQuiet, *changed + kKeyLimit);
+    if (first) {
+      const auto more = followChanges(x, window, shown, kStill, *first + kKeyLimit);
+      if (!more.empty()) last = more.back().at;
+    }
+    const char* gap = k ? " " : "";
+    times.firstChange += gap + figure(first, sent);
+    times.lastChange += gap + figure(last, sent);
   }
-  return list;
+  return times;
 }
 
 int measure(const Options& options) {
@@ -143,8 +160,10 @@ int measure(const Options& options) {
       pictureMs = msBetween(start, change.at);
   }
   std::printf("picture_ms=%.1f\n", pictureMs);
-  if (options.keys > 0)
-    std::printf("key_ms=%s\n", keyLatencies(options, x, window, shown, mapped.id, random).c_str());
+  if (options.keys > 0) {
+    const KeyTimes keys = keyLatencies(options, x, window, shown, mapped.id, random);
+    std::printf("key_ms=%s\nkey_done_ms=%s\n", keys.firstChange.c_str(), keys.lastChange.c_str());
+  }
   std::printf("peak_kb=%ld\n", program.peakKb());
   if (!program.running()) {
     std::fprintf(stderr, "%s ended during the measurement\n", options.command[0].c_str());
