@@ -3,7 +3,8 @@
 # installed, on an X server of its own with no window manager. build/vant_window_bench starts
 # each program itself (its own process, no shell between) and times by X events: the window's
 # MapNotify, the last change of its first picture (XDamage), and the first change after each key
-# sent by XTest. vant shows the menu's main screen; its header clock is left out of the picture.
+# sent by XTest, and the last before the picture keeps still. vant shows the menu's main screen;
+# its header clock is left out of the picture.
 # Usage: scripts/bench-window.sh [ROUNDS]   (start-up figures are medians of ROUNDS, default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,17 +63,29 @@ printf 'Do not update directory file at startup.\r\n' >"$work/vant/NOTREE.IFO"
 printf '1\r\n' >"$work/vant/ORVLMODE.DAT"
 seq -f 'Item %g' 1 20 >"$work/items"
 
-# measure PROGRAM OUTPUT [OPTIONS...]: one run of PROGRAM, its figures into OUTPUT.
-measure() {
-  local name=$1 out=$2
-  shift 2
+# run PROGRAM [OPTIONS...]: one measurement of PROGRAM, its figures on standard output.
+run() {
+  local name=$1
+  shift
   case $name in
     # The clock (x 109-196, y 25-40 of the 640 x 480 screen) changes every second.
     vant) build/vant_window_bench "$@" --picture 640x480 --exclude 100,20,140,26 \
             --key-names Next,Prior -- build/vant --install "$work/vant" ;;
     dmenu) build/vant_window_bench "$@" --stdin "$work/items" --key-names Down,Up -- dmenu -l 20 ;;
     rofi) build/vant_window_bench "$@" --stdin "$work/items" --key-names Down,Up -- rofi -dmenu ;;
-  esac >"$out"
+  esac
+}
+
+# measure PROGRAM OUTPUT [OPTIONS...]: one run of PROGRAM, its figures into OUTPUT; its
+# messages are shown only when the run fails.
+measure() {
+  local name=$1 out=$2
+  shift 2
+  if ! run "$name" "$@" >"$out" 2>"$work/errors"; then
+    echo "The run of $name failed:" >&2
+    cat "$work/errors" >&2
+    exit 1
+  fi
 }
 
 echo "Warming up, then $rounds rounds of start-ups and one run of 20 keys each..." >&2
@@ -94,21 +107,24 @@ def ms(text):
 
 rows = [("to the window", "ms", "%.1f"), ("to the complete first picture", "ms", "%.1f"),
         ("peak memory", "MB", "%.1f"), ("idle CPU", "% of a core", "%.3f"),
-        ("key to new picture, median", "ms", "%.1f"), ("key to new picture, worst", "ms", "%.1f")]
+        ("key to first change, median", "ms", "%.1f"), ("key to first change, worst", "ms", "%.1f"),
+        ("key to complete picture, median", "ms", "%.1f"),
+        ("key to complete picture, worst", "ms", "%.1f")]
 table, selfChanging = {}, {}
 for name in programs:
     starts = [figures(f"{work}/{name}.start{r}") for r in range(1, rounds + 1)]
     full = figures(f"{work}/{name}.full")
-    keys = sorted(ms(k) for k in full["key_ms"].split())
+    first = sorted(ms(k) for k in full["key_ms"].split())
+    done = sorted(ms(k) for k in full["key_done_ms"].split())
     table[name] = [statistics.median(ms(s["window_ms"]) for s in starts),
                    statistics.median(ms(s["picture_ms"]) for s in starts),
                    int(full["peak_kb"]) / 1024, float(full["idle_cpu_pct"]),
-                   statistics.median(keys), keys[-1]]
+                   statistics.median(first), first[-1], statistics.median(done), done[-1]]
     if int(full["idle_changes"]):
         selfChanging[name] = full["excluded"].strip()
 
 print(f"Xvfb 1280x1024, no window manager. Start-up: medians of {rounds} rounds. Then 10 s idle "
-      "and 20 keys\nat random moments of the second, each when the picture is still. "
+      "and 20 keys\nat random moments of the second, each when the picture has kept still.\n"
       "xN: times the best (x - when the best is 0).")
 width = 20
 print(" " * 40 + "".join(f"{name:>{width}}" for name in programs))
@@ -127,7 +143,7 @@ for i, (label, unit, form) in enumerate(rows):
 for name, boxes in selfChanging.items():
     print(f"{name} changes by itself while idle (a blinking cursor?): left out of its figures "
           f"at {boxes} (window pixels)")
-median, worst = table["vant"][4], table["vant"][5]
-print(f"vant key to new picture: median {median:.1f} ms, worst {worst:.1f} ms "
-      f"(goal: every key under 20 ms: {'met' if worst < 20 else 'missed'})")
+verdict = lambda worst: "met" if worst < 20 else "missed"
+print(f"vant goal, every key's new picture under 20 ms: to its first change {verdict(table['vant'][5])}, "
+      f"to its complete picture {verdict(table['vant'][7])}")
 PY
