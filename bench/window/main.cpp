@@ -1,8 +1,8 @@
 // Measures one program's window from outside, as its user meets it, on the X server of DISPLAY:
 // the time from its start to its window (MapNotify) and to the last change of its first picture
 // (XDamage), the CPU it takes while it waits for a key, the time from each of a series of keys
-// (XTest) to a change of its picture, and its peak memory. Prints "name=value" lines for
-// scripts/bench-window.sh.
+// (XTest) to the first and the last change of its picture, and its peak memory. Prints
+// "name=value" lines for scripts/bench-window.sh.
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -50,6 +50,17 @@ std::vector<Change> followChanges(XWatch& x, WindowPicture& window, Picture& sho
   }
 }
 
+// The first picture is complete with its last change outside the parts left out.
+std::optional<Clock::time_point> lastChangeOutside(const std::vector<Change>& changes,
+                                                   const std::vector<Box>& excluded) {
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+    if (std::none_of(excluded.begin(), excluded.end(),
+                     [&](const Box& b) { return b.contains(change->area); }))
+      return change->at;
+  }
+  return std::nullopt;
+}
+
 // A moment at a random point of the wall clock's next second, so that the keys meet every phase
 // of a once-a-second clock redraw.
 Clock::time_point randomMomentOfNextSecond(std::mt19937& random) {
@@ -57,6 +68,17 @@ Clock::time_point randomMomentOfNextSecond(std::mt19937& random) {
   const auto nextSecond = std::chrono::ceil<std::chrono::seconds>(wall);
   std::uniform_int_distribution<int> microseconds(0, 999'999);
   return Clock::now() + (nextSecond - wall) + std::chrono::microseconds(microseconds(random));
+}
+
+// Waits for the picture to keep still for kStill, then until a random moment of the next second;
+// false if it never keeps still that long.
+bool waitForStillMoment(XWatch& x, WindowPicture& window, Picture& shown, std::mt19937& random) {
+  for (int tries = 0; tries < 10; ++tries) {
+    followChanges(x, window, shown, kStill, Clock::now() + 4 * kKeyLimit);
+    const auto moment = randomMomentOfNextSecond(random);
+    if (followChanges(x, window, shown, moment - Clock::now(), moment).empty()) return true;
+  }
+  return false;
 }
 
 std::string figure(std::optional<Clock::time_point> at, Clock::time_point from) {
@@ -70,18 +92,14 @@ struct KeyTimes {
   std::string lastChange;   // the same to the last change before the picture kept still
 };
 
-// Each key at a random moment when the picture has kept still, timed to its first and last change.
-KeyTimes keyLatencies(const Options& options, XWatch& x, WindowPicture& window, Picture& shown,
-                      Window id, std::mt19937& random) {
+// Each key at a random moment when the picture has kept still, timed to its first and last
+// change. Nullopt when the picture never keeps still.
+std::optional<KeyTimes> keyLatencies(const Options& options, XWatch& x, WindowPicture& window,
+                                     Picture& shown, Window id, std::mt19937& random) {
   x.focus(id);
   KeyTimes times;
   for (int k = 0; k < options.keys; ++k) {
-    followChanges(x, window, shown, kStill, Clock::now() + 4 * kKeyLimit);
-    // Whatever still changes before the moment comes means another wait.
-    if (!followChanges(x, window, shown, 2 * kKeyLimit, randomMomentOfNextSecond(random)).empty()) {
-      --k;
-      continue;
-    }
+    if (!waitForStillMoment(x, window, shown, random)) return std::nullopt;
     const Picture before = window.read();
     const auto sent = Clock::now();
     x.sendKey(x.keyCode(options.keyNames[k % options.keyNames.size()]));
@@ -151,18 +169,16 @@ int measure(const Options& options) {
   std::printf("excluded=");
   for (const Box& b : window.excluded()) std::printf("%d,%d,%d,%d ", b.x, b.y, b.width, b.height);
   std::printf("\n");
-  // The first picture is complete with its last change outside those parts.
-  double pictureMs = -1;
-  for (const Change& change : drawing) {
-    const auto& excluded = window.excluded();
-    if (std::none_of(excluded.begin(), excluded.end(),
-                     [&](const Box& b) { return b.contains(change.area); }))
-      pictureMs = msBetween(start, change.at);
-  }
-  std::printf("picture_ms=%.1f\n", pictureMs);
+  const auto drawn = lastChangeOutside(drawing, window.excluded());
+  std::printf("picture_ms=%.1f\n", drawn ? msBetween(start, *drawn) : -1.0);
   if (options.keys > 0) {
-    const KeyTimes keys = keyLatencies(options, x, window, shown, mapped.id, random);
-    std::printf("key_ms=%s\nkey_done_ms=%s\n", keys.firstChange.c_str(), keys.lastChange.c_str());
+    const auto keys = keyLatencies(options, x, window, shown, mapped.id, random);
+    if (!keys) {
+      std::fprintf(stderr, "the picture never keeps still for %lld ms: no key can be timed\n",
+                   static_cast<long long>(kStill.count()));
+      return 1;
+    }
+    std::printf("key_ms=%s\nkey_done_ms=%s\n", keys->firstChange.c_str(), keys->lastChange.c_str());
   }
   std::printf("peak_kb=%ld\n", program.peakKb());
   if (!program.running()) {
