@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks, then prints the ratios the project watches.
+# Builds and runs the benchmarks, then prints the ratios the project watches. Every goal is a
+# multiple of the plain fill of the framebuffer's memory measured in the same run, so that a
+# busy or slow machine moves the figure and its yardstick together. Repetitions run
+# interleaved in random order and each figure is their median, for the same reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >&2
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-build/vant_bench --benchmark_min_time=0.5 --benchmark_format=json >"$out"
+build/vant_bench --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_format=json >"$out"
 python3 - "$out" <<'PY'
 import json, sys
-data = json.load(open(sys.argv[1]))["benchmarks"]
-runs = {b["name"]: b["real_time"] for b in data}
-counters = {b["name"]: b for b in data}
-fill, redraw = runs["BM_PlainFill"], runs["BM_FullRedraw"]
-print(f"plain fill   {fill/1000:8.2f} us")
-print(f"full redraw  {redraw/1000:8.2f} us")
-print(f"redraw / fill = {redraw/fill:.1f} (goal: at most 20)")
-launch = runs.get("BM_BatchRunsHostTrue")
-if launch is not None:
-    print(f"batch file running host true: {launch:.2f} ms")
-build = runs.get("BM_MainScreenBuild")
-if build is not None:
-    print(f"menu main screen build: {build:.1f} us (goal: at most 50; {build * 1000 / fill:.1f} x the fill)")
-trip = counters.get("BM_FastLoadRoundTrip/iterations:3")
-if trip is not None:
-    print(f"fast-load round trip, Enter to the menu's next wait: {trip['ms_per_round_trip']:.2f} ms (goal: at most 15)")
+scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+runs = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        runs[b["run_name"]] = b
+
+def us(name):
+    b = runs.get(name)
+    return None if b is None else b["real_time"] * scale[b["time_unit"]]
+
+def show(what, value_us, at_most=None):
+    amount = f"{value_us:8.2f} us" if value_us < 1000 else f"{value_us / 1000:8.2f} ms"
+    line = f"{what:<52}{amount}  {value_us / fill:7.1f} x the fill"
+    if at_most is not None:
+        line += f"  (goal: at most {at_most}: {'met' if value_us / fill <= at_most else 'missed'})"
+    print(line)
+
+fill = us("BM_PlainFill")
+print(f"{'plain fill (the yardstick; medians of 5 repetitions)':<52}{fill:8.2f} us")
+show("full redraw", us("BM_FullRedraw"), 20)
+if (launch := us("BM_BatchRunsHostTrue")) is not None:
+    show("batch file running host true", launch)
+# The next two goals were 50 us and 15 ms when this machine filled in 5.5 us.
+if (build := us("BM_MainScreenBuild")) is not None:
+    show("menu main screen build", build, 9)
+if (trip := runs.get("BM_FastLoadRoundTrip/iterations:3")) is not None:
+    show("fast-load round trip, Enter to the menu's next wait", trip["ms_per_round_trip"] * 1000,
+         2700)
 PY
