@@ -22,7 +22,7 @@ vant=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" build/vant --in
 # Seconds and peak KB of one command, by /usr/bin/time.
 measure() {
   /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>&1 </dev/null || true
-  cat "$work/time"
+  tail -1 "$work/time"  # after any "Command exited with non-zero status" line
 }
 results=()
 row() {
