@@ -69,7 +69,8 @@ void HeadlessBackend::pump(VirtualPc& pc, PollKind kind) {
   const bool finished = next_ >= script_.size() && !waiting(pc);
   if (finished && inputWait && pc.keyboard().empty() && !pc.mouse().clickPending()) {
     if (kind == PollKind::TerminalRead)
-      throw RunStopped{0, "vant: " + program_ + " waits for input and the script has ended"};
+      throw RunStopped{0,
+                       "vant: " + program_ + " waits for input that no script gives: the run ends"};
     throw RunStopped{0, {}};
   }
 }
