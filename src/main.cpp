@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "gate/Orvlpas.h"
+#include "launcher/Help.h"
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
@@ -95,7 +96,11 @@ int main(int argc, char** argv) {
   try {
     const auto options = launcher::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-      std::cerr << launcher::kUsage;
+      std::cout << launcher::helpText();
+      return 0;
+    }
+    if (options.version) {
+      std::cout << "vant " VANT_VERSION "\n";
       return 0;
     }
     return run(options);
