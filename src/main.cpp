@@ -9,8 +9,8 @@
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
-#include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/backends/WindowModule.h"
+#include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/command/CommandInterpreter.h"
 #include "shell/Orvlmnu.h"
 #include "tree/Orvltree.h"
@@ -45,7 +45,30 @@ void registerPrograms(pc::CommandInterpreter& interpreter,
                               });
 }
 
+// Headless, or the window opened already.
+std::unique_ptr<pc::Backend> backendFor(const launcher::Options& options,
+                                        std::unique_ptr<pc::Backend> window,
+                                        std::vector<pc::ScriptLine> script,
+                                        const std::filesystem::path& installDir) {
+  if (!window) {
+    return std::make_unique<pc::HeadlessBackend>(
+        std::move(script), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
+  }
+  return window;
+}
+
 int run(const launcher::Options& options) {
+  auto script = loadScript(options.scriptFile);
+  std::unique_ptr<pc::Backend> window;
+  if (!options.headless) {
+    // Before the installation: a run that cannot open its window creates nothing.
+    std::string error;
+    window = pc::openWindowBackend(error);
+    if (!window) {
+      std::cerr << "vant: " << error << '\n';
+      return 1;
+    }
+  }
   std::string setupError;
   auto setup = launcher::setUpMachine(options, setupError);
   if (!setup) {
@@ -53,19 +76,7 @@ int run(const launcher::Options& options) {
     return 2;
   }
   const auto installDir = setup->installDir;
-  std::unique_ptr<pc::Backend> backend;
-  if (options.headless) {
-    backend = std::make_unique<pc::HeadlessBackend>(
-        loadScript(options.scriptFile),
-        pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
-  } else {
-    std::string error;
-    backend = pc::openWindowBackend(error);
-    if (!backend) {
-      std::cerr << "vant: " << error << '\n';
-      return 1;
-    }
-  }
+  auto backend = backendFor(options, std::move(window), std::move(script), installDir);
   const pc::Clock clock = options.clock ? pc::Clock::startingAt(*options.clock) : pc::Clock::real();
   pc::VirtualPc machine(std::move(backend), clock, std::move(setup->dos));
   machine.watchStopSignals(std::make_unique<pc::StopSignals>());

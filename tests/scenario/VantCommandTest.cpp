@@ -156,17 +156,17 @@ TEST_F(VantCommandTest, AHeadlessCommandRunsToItsEndUnlessItWaitsForAKey) {
   EXPECT_EQ(read("F4"), "before\n");
 }
 
-TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLine) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VANT_BINARY) +
-                              " --install " + install() + " ORVLPAS 2>" +
-                              (folder_.path() / "err.txt").string() + " </dev/null";
-  const int raw = std::system(command.c_str());
-  std::ifstream in(folder_.path() / "err.txt");
-  std::string first, second;
-  std::getline(in, first);
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_NE(first.find("--headless"), std::string::npos) << first;
-  EXPECT_FALSE(std::getline(in, second)) << second;
+TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLineAndCreatesNothing) {
+  const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+  for (const std::string& options :
+       std::vector<std::string>{"", "--timeout 30 ", "--script " + script("key a\n") + " "}) {
+    SCOPED_TRACE(options);
+    const Result r = vant(options + "--install " + install() + " ORVLPAS", noDisplay);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("--headless"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(install()));
+  }
 }
 
 }  // namespace
