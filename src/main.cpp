@@ -9,6 +9,7 @@
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
+#include "pc/backends/DrivenWindow.h"
 #include "pc/backends/WindowModule.h"
 #include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/command/CommandInterpreter.h"
@@ -45,7 +46,7 @@ void registerPrograms(pc::CommandInterpreter& interpreter,
                               });
 }
 
-// Headless, or the window opened already.
+// Headless, or the window; a window takes --script and --timeout as a headless run does.
 std::unique_ptr<pc::Backend> backendFor(const launcher::Options& options,
                                         std::unique_ptr<pc::Backend> window,
                                         std::vector<pc::ScriptLine> script,
@@ -54,7 +55,12 @@ std::unique_ptr<pc::Backend> backendFor(const launcher::Options& options,
     return std::make_unique<pc::HeadlessBackend>(
         std::move(script), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
   }
-  return window;
+  if (!options.scriptFile && !options.timeoutSeconds) return window;
+  std::optional<pc::HeadlessBackend> driver;
+  if (options.scriptFile)
+    driver.emplace(std::move(script), pc::HeadlessBackend::Options{installDir, {}});
+  return std::make_unique<pc::DrivenWindow>(std::move(window), std::move(driver),
+                                            pc::TimeLimit(options.timeoutSeconds));
 }
 
 int run(const launcher::Options& options) {
