@@ -81,6 +81,7 @@ int run(const launcher::Options& options) {
     std::cerr << "vant: " << setupError << '\n';
     return 2;
   }
+  for (const std::string& warning : setup->warnings) std::cerr << "vant: " << warning << '\n';
   const auto installDir = setup->installDir;
   auto backend = backendFor(options, std::move(window), std::move(script), installDir);
   const pc::Clock clock = options.clock ? pc::Clock::startingAt(*options.clock) : pc::Clock::real();

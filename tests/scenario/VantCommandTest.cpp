@@ -126,6 +126,23 @@ TEST_F(VantCommandTest, HelpAndVersionAnswerOnStandardOutputAndTouchNothing) {
   EXPECT_NE(unknown.errors.find("usage: vant"), std::string::npos) << unknown.errors;
 }
 
+TEST_F(VantCommandTest, UnknownSettingsAndMissingDriveFoldersAreReportedAndTheRunGoesOn) {
+  const auto config = folder_.path() / "config";
+  std::filesystem::create_directories(config / "vant");
+  std::ofstream(config / "vant" / "vant.conf") << "lpt1 = none\nwindow.scael = 2\n";
+  const Result r = vant("--headless --drive E=" + (folder_.path() / "gone").string() +
+                            " --install " + install() + " 'echo ran > RAN'",
+                        "XDG_CONFIG_HOME=" + config.string());
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_FALSE(read("RAN").empty());
+  EXPECT_NE(r.errors.find((config / "vant" / "vant.conf").string() + ", line 2"), std::string::npos)
+      << r.errors;
+  EXPECT_NE(r.errors.find("window.scael"), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find((folder_.path() / "gone").string() + ": no such folder"),
+            std::string::npos)
+      << r.errors;
+}
+
 TEST_F(VantCommandTest, AHeadlessCommandRunsToItsEndUnlessItWaitsForAKey) {
   std::filesystem::create_directories(install());
   struct Case {
