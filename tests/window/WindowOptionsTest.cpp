@@ -70,5 +70,24 @@ TEST_F(WindowOptionsTest, AScriptDrivesTheWindowAndEndsTheRunAsHeadless) {
   EXPECT_NE(errors_.find("script line 1"), std::string::npos) << errors_;
 }
 
+TEST_F(WindowOptionsTest, AScriptHoldsCtrlInAWindowWhateverTheKeyboardHolds) {
+  // Esc leaves the menu for the prompt; Ctrl+Esc stays in it.
+  struct Case {
+    std::string keys;
+    bool atPrompt;
+  };
+  const Case cases[] = {{"key Esc\n", true}, {"ctrl down\nkey Esc\nctrl up\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    std::filesystem::remove_all(install());  // a first start installs the menu's files
+    const auto snap = folder_.path() / "after.txt";
+    const auto script = folder_.path() / "menu.script";
+    std::ofstream(script) << c.keys << "snap " << snap.string() << "\n";
+    EXPECT_EQ(vant("--clock '2026-12-12 10:00:00' --script " + script.string()), 0) << errors_;
+    EXPECT_EQ(fileText(snap).find("To re-start") != std::string::npos, c.atPrompt)
+        << fileText(snap);
+  }
+}
+
 }  // namespace
 }  // namespace vant

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pc/VirtualPc.h"
+
 namespace vant::pc {
 
 DrivenWindow::DrivenWindow(std::unique_ptr<Backend> window, std::optional<HeadlessBackend> script,
@@ -12,7 +14,13 @@ void DrivenWindow::pump(VirtualPc& pc, PollKind kind) {
   limit_.check();
   // The user's input first: the script then sees the keyboard as the program will.
   window_->pump(pc, kind);
-  if (script_) script_->pump(pc, kind);
+  if (!script_) return;
+  // The window sets Ctrl from the real keyboard at every poll; a script's Ctrl stays held
+  // until its own `ctrl up`, whatever the user's keyboard says.
+  const bool before = pc.keyboard().ctrlHeld() || scriptCtrl_;
+  pc.keyboard().setCtrlHeld(before);
+  script_->pump(pc, kind);
+  if (pc.keyboard().ctrlHeld() != before) scriptCtrl_ = pc.keyboard().ctrlHeld();
 }
 
 void DrivenWindow::idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) {

@@ -31,6 +31,7 @@ class DrivenWindow final : public Backend {
   std::unique_ptr<Backend> window_;
   std::optional<HeadlessBackend> script_;
   TimeLimit limit_;
+  bool scriptCtrl_ = false;  // held by the script's `ctrl down`
 };
 
 }  // namespace vant::pc
