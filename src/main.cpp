@@ -4,12 +4,14 @@
 #include <sstream>
 
 #include "gate/Orvlpas.h"
+#include "launcher/Help.h"
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
-#include "pc/backends/headless/HeadlessBackend.h"
+#include "pc/backends/DrivenWindow.h"
 #include "pc/backends/WindowModule.h"
+#include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/command/CommandInterpreter.h"
 #include "shell/Orvlmnu.h"
 #include "tree/Orvltree.h"
@@ -44,27 +46,44 @@ void registerPrograms(pc::CommandInterpreter& interpreter,
                               });
 }
 
+// Headless, or the window; a window takes --script and --timeout as a headless run does.
+std::unique_ptr<pc::Backend> backendFor(const launcher::Options& options,
+                                        std::unique_ptr<pc::Backend> window,
+                                        std::vector<pc::ScriptLine> script,
+                                        const std::filesystem::path& installDir) {
+  if (!window) {
+    return std::make_unique<pc::HeadlessBackend>(
+        std::move(script), pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
+  }
+  if (!options.scriptFile && !options.timeoutSeconds) return window;
+  std::optional<pc::HeadlessBackend> driver;
+  if (options.scriptFile)
+    driver.emplace(std::move(script), pc::HeadlessBackend::Options{installDir, {}});
+  return std::make_unique<pc::DrivenWindow>(std::move(window), std::move(driver),
+                                            pc::TimeLimit(options.timeoutSeconds));
+}
+
 int run(const launcher::Options& options) {
+  auto script = loadScript(options.scriptFile);
+  std::unique_ptr<pc::Backend> window;
+  if (!options.headless) {
+    // Before the installation: a run that cannot open its window creates nothing.
+    std::string error;
+    window = pc::openWindowBackend(error);
+    if (!window) {
+      std::cerr << "vant: " << error << '\n';
+      return 1;
+    }
+  }
   std::string setupError;
   auto setup = launcher::setUpMachine(options, setupError);
   if (!setup) {
     std::cerr << "vant: " << setupError << '\n';
     return 2;
   }
+  for (const std::string& warning : setup->warnings) std::cerr << "vant: " << warning << '\n';
   const auto installDir = setup->installDir;
-  std::unique_ptr<pc::Backend> backend;
-  if (options.headless) {
-    backend = std::make_unique<pc::HeadlessBackend>(
-        loadScript(options.scriptFile),
-        pc::HeadlessBackend::Options{installDir, options.timeoutSeconds});
-  } else {
-    std::string error;
-    backend = pc::openWindowBackend(error);
-    if (!backend) {
-      std::cerr << "vant: " << error << '\n';
-      return 1;
-    }
-  }
+  auto backend = backendFor(options, std::move(window), std::move(script), installDir);
   const pc::Clock clock = options.clock ? pc::Clock::startingAt(*options.clock) : pc::Clock::real();
   pc::VirtualPc machine(std::move(backend), clock, std::move(setup->dos));
   machine.watchStopSignals(std::make_unique<pc::StopSignals>());
@@ -95,7 +114,11 @@ int main(int argc, char** argv) {
   try {
     const auto options = launcher::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
-      std::cerr << launcher::kUsage;
+      std::cout << launcher::helpText();
+      return 0;
+    }
+    if (options.version) {
+      std::cout << "vant " VANT_VERSION "\n";
       return 0;
     }
     return run(options);

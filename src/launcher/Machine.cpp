@@ -25,8 +25,12 @@ std::optional<DosPlace> placeOf(const pc::dos::Dos& dos, const std::filesystem::
 
 std::optional<Machine> setUpMachine(const Options& options, std::string& error) {
   const std::filesystem::path home = homeFolder();
-  const Settings settings = Settings::read(settingsFile(), error);
+  const std::filesystem::path file = settingsFile();
+  const Settings settings = Settings::read(file, error);
   if (!error.empty()) return std::nullopt;
+  auto warnings = unknownSettings(settings, file);
+  for (std::string& warning : missingDriveFolders(options.drives))
+    warnings.push_back(std::move(warning));
   auto drives = driveTable(settings, options.drives, home, error);
   auto printers = drives ? printerPorts(settings, home, error) : std::nullopt;
   if (!printers) return std::nullopt;
@@ -51,7 +55,7 @@ std::optional<Machine> setUpMachine(const Options& options, std::string& error) 
   error = ensureInstallation(installDir, *place, firstPage(homePlace));
   if (!error.empty()) return std::nullopt;
   dos.printers() = *printers;
-  return Machine{std::move(dos), installDir};
+  return Machine{std::move(dos), installDir, std::move(warnings)};
 }
 
 }  // namespace vant::launcher

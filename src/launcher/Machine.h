@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "launcher/Options.h"
 #include "pc/dos/Dos.h"
@@ -13,6 +14,7 @@ namespace vant::launcher {
 struct Machine {
   pc::dos::Dos dos;  // drives and printer ports; the current directory is the installation
   std::filesystem::path installDir;
+  std::vector<std::string> warnings;  // for the user; the run goes on
 };
 
 // Reads vant's settings file, builds the drive table and the printer ports, and creates the

@@ -13,6 +13,10 @@ std::optional<std::filesystem::path> hostPathOf(const std::string& text,
   return path.lexically_normal();
 }
 
+bool knownKey(const std::string& key) {
+  return key.starts_with("drive.") || key == "lpt1" || key == "lpt2" || key == "lpt3";
+}
+
 }  // namespace
 
 std::optional<pc::dos::DriveTable> driveTable(const Settings& settings,
@@ -87,6 +91,28 @@ std::optional<pc::printer::PrinterPorts> printerPorts(const Settings& settings,
     }
   }
   return ports;
+}
+
+std::vector<std::string> unknownSettings(const Settings& settings,
+                                         const std::filesystem::path& file) {
+  std::vector<std::string> warnings;
+  for (const Settings::Entry& entry : settings.entries()) {
+    if (knownKey(entry.key)) continue;
+    warnings.push_back(file.string() + ", line " + std::to_string(entry.line) + ": unknown key \"" +
+                       entry.key + "\", ignored");
+  }
+  return warnings;
+}
+
+std::vector<std::string> missingDriveFolders(const std::vector<DriveOption>& options) {
+  std::vector<std::string> warnings;
+  for (const DriveOption& option : options) {
+    std::error_code ec;
+    if (option.folder == "none" || std::filesystem::is_directory(option.folder, ec)) continue;
+    warnings.push_back("--drive " + std::string(1, option.letter) + "=" + option.folder.string() +
+                       ": no such folder");
+  }
+  return warnings;
 }
 
 }  // namespace vant::launcher

@@ -26,4 +26,10 @@ std::optional<pc::printer::PrinterPorts> printerPorts(const Settings& settings,
                                                       const std::filesystem::path& home,
                                                       std::string& error);
 
+// Warnings that do not stop the run: a key of the settings no part of vant reads (named with
+// file and line, so that a typing error is found), and a --drive folder that does not exist.
+std::vector<std::string> unknownSettings(const Settings& settings,
+                                         const std::filesystem::path& file);
+std::vector<std::string> missingDriveFolders(const std::vector<DriveOption>& options);
+
 }  // namespace vant::launcher

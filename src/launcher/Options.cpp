@@ -6,7 +6,8 @@ namespace vant::launcher {
 
 const char* const kUsage =
     "usage: vant [--headless] [--script FILE] [--install DIR] [--drive X=DIR]...\n"
-    "            [--clock \"YYYY-MM-DD HH:MM:SS\"] [--timeout SECONDS] [COMMAND LINE...]\n";
+    "            [--clock \"YYYY-MM-DD HH:MM:SS\"] [--timeout SECONDS] [COMMAND LINE...]\n"
+    "       vant --help | -h | --version\n";
 
 namespace {
 
@@ -41,11 +42,13 @@ Options parseOptions(const std::vector<std::string>& args) {
       ++i;
       break;
     }
-    if (!arg.starts_with("--")) break;
-    if (arg == "--headless")
-      options.headless = true;
-    else if (arg == "--help")
+    if (!arg.starts_with("-") || arg == "-") break;
+    if (arg == "-h" || arg == "--help")
       options.help = true;
+    else if (arg == "--headless")
+      options.headless = true;
+    else if (arg == "--version")
+      options.version = true;
     else if (arg == "--script")
       options.scriptFile = value(arg);
     else if (arg == "--install")

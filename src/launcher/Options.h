@@ -24,6 +24,7 @@ struct Options {
   std::optional<double> timeoutSeconds;
   std::string commandLine;  // what the interpreter runs first; empty starts the menu
   bool help = false;
+  bool version = false;
 };
 
 struct OptionError : std::runtime_error {

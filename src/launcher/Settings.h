@@ -8,8 +8,8 @@
 namespace vant::launcher {
 
 // vant's own settings file: one "key = value" a line; blank lines and lines starting with "#"
-// are skipped. Keys are compared without regard to case. Keys no part reads are kept and
-// ignored, so that a newer file does not stop an older vant.
+// are skipped. Keys are compared without regard to case. Keys no part reads are kept, and
+// only warned of, so that a newer file does not stop an older vant.
 //
 //   drive.C = /home/me        a drive on a folder ("~/" for the home folder)
 //   drive.D = none            no drive D:

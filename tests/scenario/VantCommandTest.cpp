@@ -14,20 +14,28 @@ namespace {
 struct Result {
   int status = -1;
   std::string errors;
+  std::string output;
 };
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class VantCommandTest : public ::testing::Test {
  protected:
-  Result vant(const std::string& arguments) {
+  // environment: NAME=VALUE words (or -u NAME) for env.
+  Result vant(const std::string& arguments, const std::string& environment = "") {
     const auto errFile = folder_.path() / "stderr.txt";
+    const auto outFile = folder_.path() / "stdout.txt";
     // A run that hangs fails (killed) instead of holding the suite up.
-    const std::string command = "timeout -s KILL 120 " + std::string(VANT_BINARY) + " " +
-                                arguments + " 2>" + errFile.string() + " </dev/null";
+    const std::string command = "env " + environment + " timeout -s KILL 120 " +
+                                std::string(VANT_BINARY) + " " + arguments + " 2>" +
+                                errFile.string() + " >" + outFile.string() + " </dev/null";
     const int raw = std::system(command.c_str());
-    std::ifstream in(errFile);
-    std::stringstream errors;
-    errors << in.rdbuf();
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, errors.str()};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(errFile), fileText(outFile)};
   }
   std::string script(const std::string& text) {
     const auto file = folder_.path() / ("script" + std::to_string(++scripts_) + ".txt");
@@ -77,6 +85,7 @@ TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
       {common + "--script " + script("expect-file NOPE.DAT\n") + " ORVLPAS", 1, "line 1"},
       {common + "--script " + script("key a\nkey Hyper\n") + " ORVLPAS", 2, "line 2"},
       {common + "--frobnicate", 2, "--frobnicate"},
+      {common + "-q ORVLPAS", 2, "unknown option -q"},
       {common + "--clock yesterday", 2, "--clock"},
       {common + "--script /nonexistent/script", 2, "/nonexistent/script"},
       {common + "--timeout 0.3 --script " + script("wait 30\n") + " ORVLPAS", 3, "time limit"},
@@ -89,6 +98,49 @@ TEST_F(VantCommandTest, ExitStatusesTellHowTheRunEnded) {
     EXPECT_EQ(r.status, c.status) << r.errors;
     EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
   }
+}
+
+TEST_F(VantCommandTest, HelpAndVersionAnswerOnStandardOutputAndTouchNothing) {
+  const auto config = folder_.path() / "config";
+  const std::string environment = "XDG_CONFIG_HOME=" + config.string();
+  for (const std::string help : {"--help", "-h", "--headless -h ORVLPAS"}) {
+    SCOPED_TRACE(help);
+    const Result r = vant(help + " --install " + install(), environment);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    for (const std::string& named : std::vector<std::string>{
+             "--headless", "--script", "--install", "--drive", "--clock", "--timeout", "--version",
+             "F12", "Alt+Enter", (config / "vant" / "vant.conf").string()}) {
+      EXPECT_NE(r.output.find(named), std::string::npos) << named << " missing from\n" << r.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists(install()));
+  }
+  const Result version = vant("--version --install " + install());
+  EXPECT_EQ(version.status, 0) << version.errors;
+  EXPECT_EQ(version.output, "vant " VANT_VERSION "\n");
+  EXPECT_FALSE(std::filesystem::exists(install()));
+
+  const Result unknown = vant("--frobnicate");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.output, "");
+  EXPECT_NE(unknown.errors.find("usage: vant"), std::string::npos) << unknown.errors;
+}
+
+TEST_F(VantCommandTest, UnknownSettingsAndMissingDriveFoldersAreReportedAndTheRunGoesOn) {
+  const auto config = folder_.path() / "config";
+  std::filesystem::create_directories(config / "vant");
+  std::ofstream(config / "vant" / "vant.conf") << "lpt1 = none\nwindow.scael = 2\n";
+  const Result r = vant("--headless --drive E=" + (folder_.path() / "gone").string() +
+                            " --install " + install() + " 'echo ran > RAN'",
+                        "XDG_CONFIG_HOME=" + config.string());
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_FALSE(read("RAN").empty());
+  EXPECT_NE(r.errors.find((config / "vant" / "vant.conf").string() + ", line 2"), std::string::npos)
+      << r.errors;
+  EXPECT_NE(r.errors.find("window.scael"), std::string::npos) << r.errors;
+  EXPECT_NE(r.errors.find((folder_.path() / "gone").string() + ": no such folder"),
+            std::string::npos)
+      << r.errors;
 }
 
 TEST_F(VantCommandTest, AHeadlessCommandRunsToItsEndUnlessItWaitsForAKey) {
@@ -121,17 +173,17 @@ TEST_F(VantCommandTest, AHeadlessCommandRunsToItsEndUnlessItWaitsForAKey) {
   EXPECT_EQ(read("F4"), "before\n");
 }
 
-TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLine) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(VANT_BINARY) +
-                              " --install " + install() + " ORVLPAS 2>" +
-                              (folder_.path() / "err.txt").string() + " </dev/null";
-  const int raw = std::system(command.c_str());
-  std::ifstream in(folder_.path() / "err.txt");
-  std::string first, second;
-  std::getline(in, first);
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_NE(first.find("--headless"), std::string::npos) << first;
-  EXPECT_FALSE(std::getline(in, second)) << second;
+TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLineAndCreatesNothing) {
+  const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
+  for (const std::string& options :
+       std::vector<std::string>{"", "--timeout 30 ", "--script " + script("key a\n") + " "}) {
+    SCOPED_TRACE(options);
+    const Result r = vant(options + "--install " + install() + " ORVLPAS", noDisplay);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("--headless"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
+    EXPECT_FALSE(std::filesystem::exists(install()));
+  }
 }
 
 }  // namespace

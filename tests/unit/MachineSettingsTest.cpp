@@ -87,5 +87,23 @@ TEST(MachineSettings, ALineThatIsNoSettingIsNamed) {
   EXPECT_EQ(settings.value("LPT1"), "none");  // the last one counts
 }
 
+TEST(MachineSettings, UnknownKeysAreNamedWithFileAndLine) {
+  std::string problem;
+  const Settings settings = Settings::parse(
+      "drive.E = /srv\n# lpt4 = none\nLPT1 = lp\nwindow.scale = 2\nlpt4 = none\n", problem);
+  ASSERT_EQ(problem, "");
+  EXPECT_EQ(unknownSettings(settings, "/home/ann/.config/vant/vant.conf"),
+            (std::vector<std::string>{
+                "/home/ann/.config/vant/vant.conf, line 4: unknown key \"window.scale\", ignored",
+                "/home/ann/.config/vant/vant.conf, line 5: unknown key \"lpt4\", ignored"}));
+}
+
+TEST(MachineSettings, DriveFoldersThatDoNotExistAreNamed) {
+  const auto warnings = missingDriveFolders(
+      {{'E', "/"}, {'F', "/no/such/folder"}, {'G', "none"}, {'H', "/proc/self/exe"}});
+  EXPECT_EQ(warnings, (std::vector<std::string>{"--drive F=/no/such/folder: no such folder",
+                                                "--drive H=/proc/self/exe: no such folder"}));
+}
+
 }  // namespace
 }  // namespace vant::launcher

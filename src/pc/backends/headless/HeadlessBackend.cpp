@@ -51,10 +51,10 @@ bool writeSnap(const VirtualPc& pc, const std::string& file) {
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(std::vector<ScriptLine> script, Options options)
-    : script_(std::move(script)), options_(std::move(options)) {}
+    : script_(std::move(script)), options_(std::move(options)), limit_(options_.timeoutSeconds) {}
 
 void HeadlessBackend::pump(VirtualPc& pc, PollKind kind) {
-  checkTimeout();
+  limit_.check();
   if (kind == PollKind::Tick) return;
   // A loop that reads only the mouse (waiting for a button to come up) is waiting too.
   mouseOnlyPolls_ = kind == PollKind::Mouse ? mouseOnlyPolls_ + 1 : 0;
@@ -152,7 +152,7 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind, bool releaseWait) {
 }
 
 void HeadlessBackend::idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) {
-  checkTimeout();
+  limit_.check();
   auto sleep = std::min<nanoseconds>(maxWait, milliseconds{20});
   if (waitUntilNs_ && !pc.clock().isVirtual()) {
     sleep = std::min<nanoseconds>(sleep, nanoseconds{*waitUntilNs_ - scriptNowNs(pc.clock())});
@@ -161,15 +161,9 @@ void HeadlessBackend::idle(VirtualPc& pc, std::chrono::nanoseconds maxWait) {
 }
 
 void HeadlessBackend::idleUntilReadable(VirtualPc& pc, int fd, std::chrono::nanoseconds maxWait) {
-  checkTimeout();
+  limit_.check();
   // Short slices, so that the time limit and a quiet program are noticed.
   Backend::idleUntilReadable(pc, fd, std::min<nanoseconds>(maxWait, milliseconds{20}));
-}
-
-void HeadlessBackend::checkTimeout() const {
-  if (!options_.timeoutSeconds) return;
-  const auto elapsed = duration<double>(steady_clock::now() - started_).count();
-  if (elapsed >= *options_.timeoutSeconds) throw RunStopped{3, "vant: the time limit ran out"};
 }
 
 void HeadlessBackend::fail(const ScriptLine& line, const std::string& why) const {

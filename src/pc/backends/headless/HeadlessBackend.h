@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/Backend.h"
+#include "pc/backends/TimeLimit.h"
 #include "pc/backends/headless/Script.h"
 #include "pc/time/Clock.h"
 
@@ -36,7 +37,6 @@ class HeadlessBackend final : public Backend {
   // Carries out the line at the cursor if this poll may; false when it must wait.
   bool step(VirtualPc& pc, PollKind kind, bool releaseWait);
   bool waiting(const VirtualPc& pc);
-  void checkTimeout() const;
   [[noreturn]] void fail(const ScriptLine& line, const std::string& why) const;
 
   std::vector<ScriptLine> script_;
@@ -49,7 +49,7 @@ class HeadlessBackend final : public Backend {
   std::string program_;    // the program in front, for the run's last words
   // End of a `wait`: ticks of virtual time, or host time for the real clock.
   std::optional<std::int64_t> waitUntilNs_;
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  TimeLimit limit_;
 };
 
 }  // namespace vant::pc
