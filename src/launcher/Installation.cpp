@@ -134,6 +134,7 @@ std::string ensureInstallation(const fs::path& dir, const DosPlace& place,
   if (!fs::is_directory(target, ec)) {
     return "cannot create the installation directory " + target.string();
   }
+  files::removeAbandonedTemporaries(target);
   if (!fs::exists(target / "orvlfont.ifo", ec) && !writeFont(target)) {
     return "cannot write " + (target / "orvlfont.ifo").string();
   }

@@ -32,6 +32,14 @@ std::vector<std::string> entriesOf(const fs::path& dir) {
   return names;
 }
 
+// The pid of a process that has ended.
+pid_t endedPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
 class InstallationTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,6 +123,37 @@ TEST_F(InstallationTest, KilledAtRandomMomentsTheNextStartFindsAWholeInstallatio
     ASSERT_EQ(install(), "");
     expectWhole();
   }
+}
+
+TEST_F(InstallationTest, AnExistingInstallationLosesOnlyTheTemporariesOfEndedWriters) {
+  fs::create_directories(dir());
+  const std::string ended = std::to_string(endedPid());
+  const std::string running = std::to_string(::getpid());
+  const std::vector<std::string> abandoned = {
+      ".PAGE1.DAT." + ended + ".1f2e.tmp",
+      ".CONFIG.IFO." + ended + ".0.tmp",
+  };
+  const std::vector<std::string> kept = {
+      ".PAGE2.DAT." + running + ".77.tmp",  // its writer may still rename it
+      ".PAGE3.DAT.x" + ended + ".1f.tmp",   // not a pid
+      ".PAGE4.DAT." + ended + ".xyz.tmp",   // not our tag
+      "PAGE5.DAT." + ended + ".1f.tmp",     // not hidden
+      ".notes.tmp",
+      "PAGE1.DAT",
+  };
+  for (const auto& name : abandoned) files::replaceFile(dir() / name, "part");
+  for (const auto& name : kept) files::replaceFile(dir() / name, "keep");
+  // A folder of the pattern is not a temporary file of ours.
+  fs::create_directory(dir() / (".DATA." + ended + ".2.tmp"));
+
+  ASSERT_EQ(install(), "");
+
+  std::vector<std::string> expected = kept;
+  expected.push_back(".DATA." + ended + ".2.tmp");
+  expected.push_back("orvlfont.ifo");
+  std::sort(expected.begin(), expected.end());
+  // An existing folder gains only the font; its missing CONFIG.IFO stays missing.
+  EXPECT_EQ(entriesOf(dir()), expected);
 }
 
 TEST(TemporaryName, ReadsBackOnlyWhatItWrites) {

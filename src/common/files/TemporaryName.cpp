@@ -59,4 +59,16 @@ bool processAlive(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
+void removeAbandonedTemporaries(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const auto owner = parseTemporaryName(it->path().filename().string());
+    std::error_code statError;
+    if (owner && it->symlink_status(statError).type() == std::filesystem::file_type::regular &&
+        !processAlive(owner->pid)) {
+      std::filesystem::remove(it->path(), statError);
+    }
+  }
+}
+
 }  // namespace vant::files

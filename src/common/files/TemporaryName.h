@@ -24,4 +24,8 @@ std::optional<TemporaryOwner> parseTemporaryName(std::string_view fileName);
 // Whether the process may still run: a process of another user counts as alive.
 bool processAlive(long pid);
 
+// Removes from dir the temporary files left by writers that were killed before they could rename
+// them. Only regular files of the temporary pattern whose process is gone are touched.
+void removeAbandonedTemporaries(const std::filesystem::path& dir);
+
 }  // namespace vant::files
