@@ -89,7 +89,6 @@ std::string install(const fs::path& dir, const DosPlace& place, const files::Pag
   const std::string name = dir.filename().string();
   std::error_code ec;
   fs::create_directories(parent, ec);
-  removeAbandonedBuilds(parent, name);
   BuildFolder build(parent, name);
   if (build.path().empty()) return "cannot create the installation directory " + dir.string();
   stepDone("folder");
@@ -128,6 +127,8 @@ std::string ensureInstallation(const fs::path& dir, const DosPlace& place,
   const fs::path target = dir.has_filename() ? dir : dir.parent_path();
   const InstallStepDone noted = stepDone ? stepDone : [](std::string_view) {};
   std::error_code ec;
+  // Also when the installation exists: another start may have finished beside a killed one.
+  removeAbandonedBuilds(target.parent_path(), target.filename().string());
   if (!fs::exists(target, ec)) {
     if (auto error = install(target, place, firstPage, noted); !error.empty()) return error;
   }

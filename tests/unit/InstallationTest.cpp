@@ -145,6 +145,13 @@ TEST_F(InstallationTest, AnExistingInstallationLosesOnlyTheTemporariesOfEndedWri
   for (const auto& name : kept) files::replaceFile(dir() / name, "keep");
   // A folder of the pattern is not a temporary file of ours.
   fs::create_directory(dir() / (".DATA." + ended + ".2.tmp"));
+  // Beside it, a killed first start's folder goes; another program's stays.
+  const fs::path killedBuild = folder_.path() / (".vant." + ended + ".3.tmp");
+  const fs::path otherBuild = folder_.path() / (".other." + ended + ".3.tmp");
+  for (const auto& build : {killedBuild, otherBuild}) {
+    fs::create_directory(build);
+    files::replaceFile(build / "CONFIG.IFO", "part");
+  }
 
   ASSERT_EQ(install(), "");
 
@@ -154,6 +161,7 @@ TEST_F(InstallationTest, AnExistingInstallationLosesOnlyTheTemporariesOfEndedWri
   std::sort(expected.begin(), expected.end());
   // An existing folder gains only the font; its missing CONFIG.IFO stays missing.
   EXPECT_EQ(entriesOf(dir()), expected);
+  EXPECT_EQ(entriesOf(folder_.path()), (std::vector<std::string>{otherBuild.filename(), "vant"}));
 }
 
 TEST(TemporaryName, ReadsBackOnlyWhatItWrites) {
