@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/files/PageFile.h"
 
@@ -15,12 +17,17 @@ struct DosPlace {
   std::string directory;  // below the root, without a leading backslash: ".local\share\vant"
 };
 
+// Told the name of each step of a new installation once it is done (tests stop the run there).
+using InstallStepDone = std::function<void(std::string_view step)>;
+
 // When dir does not exist, creates it as an installer would: CONFIG.IFO naming place (with an
-// empty third item and blanking on), orvlfont.ifo and firstPage as PAGE1.DAT. An existing
-// directory only gains orvlfont.ifo, the shipped font, when it lacks it: nothing there is ever
-// overwritten, and a missing CONFIG.IFO stays missing for the menu to report. Returns an error
-// text, empty on success.
+// empty third item and blanking on), orvlfont.ifo and firstPage as PAGE1.DAT. The new directory
+// appears whole or not at all, however the run ends. An existing directory only gains
+// orvlfont.ifo, the shipped font, when it lacks it, and loses the temporary files of writers
+// that were killed: nothing there is ever overwritten, and a missing CONFIG.IFO stays missing for
+// the menu to report. Returns an error text, empty on success.
 std::string ensureInstallation(const std::filesystem::path& dir, const DosPlace& place,
-                               const files::PageFile& firstPage);
+                               const files::PageFile& firstPage,
+                               const InstallStepDone& stepDone = {});
 
 }  // namespace vant::launcher

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <thread>
+
+#include "ScratchFolder.h"
 
 namespace vant::pc {
 namespace {
@@ -80,6 +86,50 @@ TEST(HostProcess, HangUpEndsAProgramThatIgnoresIt) {
   p->hangUp(100ms);
   ASSERT_TRUE(p->exitStatus());
   EXPECT_EQ(*p->exitStatus(), 128 + SIGKILL);
+}
+
+// Run in a process of its own that adopts the orphans, so that it can wait for the program.
+int programSurvivingKilledVant(const std::string& pidFile) {
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  const pid_t vant = fork();
+  if (vant == 0) {
+    std::string error;
+    auto p = HostProcess::start({"sh", "-c",
+                                 "trap '' HUP; echo $$ > " + pidFile + ".part; mv " + pidFile +
+                                     ".part " + pidFile + "; exec sleep 60"},
+                                "/tmp", error);
+    if (!p) _exit(1);
+    pause();
+    _exit(0);
+  }
+  std::ifstream in;
+  pid_t program = 0;
+  for (int i = 0; i < 500 && program == 0; ++i) {
+    std::this_thread::sleep_for(10ms);
+    in = std::ifstream(pidFile);
+    in >> program;
+  }
+  kill(vant, SIGKILL);
+  waitpid(vant, nullptr, 0);
+  if (program == 0) return 2;
+  // Generous: a program that outlives vant sleeps a minute.
+  for (int i = 0; i < 1000; ++i) {
+    int status = 0;
+    if (waitpid(program, &status, WNOHANG) == program) return WIFSIGNALED(status) ? 0 : 3;
+    std::this_thread::sleep_for(10ms);
+  }
+  kill(program, SIGKILL);
+  return 1;
+}
+
+TEST(HostProcess, AProgramThatIgnoresHangUpsGoesWhenVantIsKilled) {
+  files::testing::ScratchFolder folder;
+  const pid_t reaper = fork();
+  if (reaper == 0) _exit(programSurvivingKilledVant((folder.path() / "pid").string()));
+  int status = 0;
+  ASSERT_EQ(waitpid(reaper, &status, 0), reaper);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the program outlived vant; 2: it never started";
 }
 
 }  // namespace

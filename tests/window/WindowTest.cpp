@@ -117,5 +117,51 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
   EXPECT_EQ(fileText(install / "PASSWORD.DAT"), "\"YES\"\r\n");
 }
 
+// Whether a process of that pid still runs (a zombie no longer does).
+bool running(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string self, name, state;
+  return stat >> self >> name >> state && state != "Z";
+}
+
+TEST(Window, LosingTheWindowEndsTheRunAsASignalWould) {
+  for (const char* tool : {"Xvfb", "xdotool"}) {
+    if (!testing::onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+  }
+  for (const bool serverEnds : {false, true}) {
+    SCOPED_TRACE(serverEnds ? "the X server ends" : "the window is killed");
+    files::testing::ScratchFolder folder;
+    const auto pidFile = folder.path() / "pid";
+    const auto errors = folder.path() / "stderr.txt";
+    testing::XvfbSession x;
+    ASSERT_TRUE(x.ready()) << "Xvfb did not start";
+    // A program that ignores the hang-up must still go, killed after its grace.
+    const std::string program = "sh -c 'trap \"\" HUP; echo $$ > " + pidFile.string() +
+                                ".part; mv " + pidFile.string() + ".part " + pidFile.string() +
+                                "; exec sleep 60'";
+    testing::ChildProcess vant(
+        {"sh", "-c",
+         "exec " + std::string(VANT_BINARY) + " --install " + (folder.path() / "inst").string() +
+             " \"" + program + "\" 2>" + errors.string()},
+        {x.env(), "HOME=" + folder.path().string()});
+    const std::string xdo = "DISPLAY=" + x.display() + " ";
+    const std::string window =
+        testing::commandOutput(xdo + "timeout 10 xdotool search --sync --class vant | head -1");
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    for (int tries = 0; tries < 100 && !std::filesystem::exists(pidFile); ++tries) {
+      std::this_thread::sleep_for(100ms);
+    }
+    const std::string pid = fileText(pidFile);
+    ASSERT_FALSE(pid.empty()) << "the program did not start";
+    if (serverEnds)
+      x.stop();
+    else
+      std::system((xdo + "xdotool windowkill " + window).c_str());
+    EXPECT_EQ(vant.waitForExit(10s), 0);
+    EXPECT_EQ(fileText(errors), "vant: the window's X connection is lost\n");
+    EXPECT_FALSE(running(pid.substr(0, pid.find('\n'))));
+  }
+}
+
 }  // namespace
 }  // namespace vant

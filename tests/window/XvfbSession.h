@@ -96,6 +96,8 @@ class XvfbSession {
   bool ready() const { return ready_; }
   const std::string& display() const { return display_; }
   std::string env() const { return "DISPLAY=" + display_; }
+  // Ends the server, as when the user's X session ends.
+  void stop() { server_.reset(); }
 
  private:
   std::string display_;

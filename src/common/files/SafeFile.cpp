@@ -5,10 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <random>
 #include <utility>
+
+#include "common/files/TemporaryName.h"
 
 namespace vant::files {
 
@@ -49,16 +48,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-unsigned long long randomNumber() {
-  try {
-    std::random_device device;
-    return (static_cast<unsigned long long>(device()) << 32) ^ device();
-  } catch (...) {
-    return static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-  }
-}
-
 // A new file beside the one it will replace, under a hidden name that no DOS name can match,
 // created exclusively so that two writers never share it. Removed unless renamed into place.
 class TemporaryFile {
@@ -66,10 +55,8 @@ class TemporaryFile {
   explicit TemporaryFile(const std::filesystem::path& beside) {
     const std::filesystem::path dir = beside.parent_path().empty() ? "." : beside.parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-      char suffix[40];
-      std::snprintf(suffix, sizeof suffix, ".%d.%llx.tmp", static_cast<int>(::getpid()),
-                    randomNumber());
-      std::filesystem::path candidate = dir / ("." + beside.filename().string() + suffix);
+      std::filesystem::path candidate =
+          dir / temporaryName(beside.filename().string(), ::getpid(), randomTag());
       OpenFile file(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (file.isOpen()) {
         file_ = std::move(file);

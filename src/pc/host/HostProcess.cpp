@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,7 @@ std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& 
   size.ws_row = 25;
   size.ws_col = 80;
   int master = -1;
+  const pid_t parent = getpid();
   const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid < 0) {
     error = std::strerror(errno);
@@ -42,6 +44,12 @@ std::unique_ptr<HostProcess> HostProcess::start(const std::vector<std::string>& 
   }
   if (pid == 0) {
     close(report[0]);
+    // Should vant be killed outright, its hang-up never comes, and a program that ignores SIGHUP
+    // would live on without a terminal user: SIGKILL it with vant. The signal follows the thread
+    // that forked, vant's main thread, which lives as long as vant. Checked after setting, as vant
+    // may already be gone.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
     int failure = 0;
     if (chdir(dir.c_str()) != 0) failure = errno;
     if (failure == 0 && !redirect.input.empty()) {

@@ -84,12 +84,16 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
+  backend->displayLoss_.watch(backend->window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   return backend;
 }
 
 SdlBackend::~SdlBackend() {
+  // Taking a window down waits for the server's answer, which a lost connection never brings:
+  // then the end of the process takes it down.
+  if (displayLoss_.happened()) return;
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -148,6 +152,7 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
         break;
     }
   }
+  if (displayLoss_.happened()) throw RunStopped{0, "vant: the window's X connection is lost"};
   // A press and release between two reads must still be seen once.
   if (const int clicked = pressed & released)
     pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);

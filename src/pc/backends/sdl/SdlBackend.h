@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/Backend.h"
+#include "pc/backends/sdl/DisplayLoss.h"
 #include "pc/backends/sdl/SdlBeeper.h"
 #include "pc/video/ScreenImage.h"
 
@@ -41,6 +42,7 @@ class SdlBackend final : public Backend {
   // Maps a window position to a screen pixel.
   void toScreen(int& x, int& y) const;
 
+  DisplayLoss displayLoss_;
   SDL_Window* window_ = nullptr;
   SdlBeeper beeper_;
   ScreenImage textImage_;
