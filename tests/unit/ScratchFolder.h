@@ -1,9 +1,11 @@
 #pragma once
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace vant::files::testing {
 
@@ -29,5 +31,14 @@ class ScratchFolder {
  private:
   std::filesystem::path path_;
 };
+
+// The names in a folder, sorted: what a test expects to be left there.
+inline std::vector<std::string> entriesOf(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace vant::files::testing
