@@ -91,7 +91,9 @@ int run(const launcher::Options& options) {
   registerPrograms(interpreter, installDir);
   try {
     if (!options.commandLine.empty()) {
+      // Scripts that run `vant COMMAND` learn how the command went.
       interpreter.runLine(options.commandLine);
+      return interpreter.exitStatus();
     } else {
       // As a PC starts its shell: the menu, then the prompt until EXIT.
       interpreter.runLine("ORVLMNU");

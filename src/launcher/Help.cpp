@@ -35,7 +35,8 @@ std::string helpText() {
   text +=
       "\n"
       "Exit status: 0 done, 1 a failed expect line or an error, 2 a bad option or script,\n"
-      "3 the time limit ran out.\n";
+      "3 the time limit ran out; with a COMMAND LINE, its last program's own (127 when it\n"
+      "could not run).\n";
   return text;
 }
 

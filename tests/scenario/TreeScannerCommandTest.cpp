@@ -65,7 +65,7 @@ TEST_F(TreeScannerCommand, ListsTheDriveIntoTheInstallationDirectory) {
 TEST_F(TreeScannerCommand, TheFirstStartInstallsAndALaterOneOverwritesNothing) {
   ASSERT_EQ(vant("--install '" + install().string() + "' --drive 'C=" + folder_.path().string() +
                  "' ORVLTREE E:DIRFILE1.DAT"),
-            0)
+            1)  // there is no drive E: to list, and the scanner says so
       << read(folder_.path() / "stderr.txt");
   EXPECT_EQ(read(install() / "CONFIG.IFO"), "\"C:\",\"inst\",\"\",\"YES\"\r\n");
   const std::string page = read(install() / "PAGE1.DAT");

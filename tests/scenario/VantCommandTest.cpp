@@ -173,6 +173,30 @@ TEST_F(VantCommandTest, AHeadlessCommandRunsToItsEndUnlessItWaitsForAKey) {
   EXPECT_EQ(read("F4"), "before\n");
 }
 
+TEST_F(VantCommandTest, ACommandLineEndsWithItsCommandsExitStatus) {
+  std::filesystem::create_directories(install());
+  std::ofstream(folder_.path() / "inst" / "FAILS.BAT")
+      << "@ECHO OFF\r\nsh -c 'exit 4'\r\nECHO done\r\n";
+  struct Case {
+    std::string command;
+    int status;
+  };
+  const Case cases[] = {
+      {"true", 0},
+      {"false", 1},
+      {"\"sh -c 'exit 7'\"", 7},
+      {"\"sh -c 'kill -TERM \\$\\$'\"", 128 + 15},  // \$ keeps the test's own shell off it
+      {"no-such-command-anywhere", 127},
+      {"\"ECHO hello\"", 0},
+      {"FAILS", 4},  // the last program of the batch file; ECHO leaves it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Result r = vant("--headless --install " + install() + " " + c.command);
+    EXPECT_EQ(r.status, c.status) << r.errors;
+  }
+}
+
 TEST_F(VantCommandTest, WithoutADisplayTheWindowSaysSoInOneLineAndCreatesNothing) {
   const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY";
   for (const std::string& options :

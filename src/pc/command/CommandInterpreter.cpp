@@ -240,7 +240,7 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
   if (const auto program = programs_.find(upper(word)); program != programs_.end()) {
     const InFront inFront(*this, upper(word));
     pc_.backend().programStarted(upper(word));
-    program->second(pc_, tail);
+    exitStatus_ = program->second(pc_, tail);
     return;
   }
   bool isBatch = false;
@@ -248,6 +248,7 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
   if (!file && word.find_first_of("/") == std::string::npos) file = searchHostPath(word);
   if (!file) {
     out.line("Bad command or file name");
+    exitStatus_ = kNotRun;
     return;
   }
   if (isBatch) {
@@ -271,7 +272,8 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
   if (pc_.video().mode() != VideoMode::Text) pc_.video().setTextMode();
   // The session names the program once it has started.
   const InFront inFront(*this, file->filename().string());
-  runHostProgram(pc_, argv, redirect, environment());
+  const int status = runHostProgram(pc_, argv, redirect, environment());
+  exitStatus_ = status < 0 ? kNotRun : status;
 }
 
 bool CommandInterpreter::runInternal(const std::string& word, std::string_view tail, Output& out) {

@@ -32,6 +32,10 @@ class CommandInterpreter {
   // The prompt: reads command lines from the keyboard (stuffed keys first) until EXIT.
   void runInteractive();
   bool exitRequested() const { return exitRequested_; }
+  // The exit status of the last program run: its own, or kNotRun when the command was not
+  // found or could not start. Internal commands leave it as it was, as they left ERRORLEVEL.
+  int exitStatus() const { return exitStatus_; }
+  static constexpr int kNotRun = 127;  // what a POSIX shell says for a command it cannot run
 
   // Where a command's output goes: the text screen, or text gathered for a file.
   class Output;
@@ -75,6 +79,7 @@ class CommandInterpreter {
   bool echoOn_ = true;
   bool calling_ = false;  // CALL: a batch file named next returns here
   bool exitRequested_ = false;
+  int exitStatus_ = 0;
 };
 
 }  // namespace vant::pc
