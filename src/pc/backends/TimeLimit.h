@@ -11,7 +11,6 @@ class TimeLimit {
  public:
   explicit TimeLimit(std::optional<double> seconds) : seconds_(seconds) {}
 
-  bool set() const { return seconds_.has_value(); }
   // Throws RunStopped (status 3) once the time has run out.
   void check() const {
     if (!seconds_) return;
