@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "pc/text/Ascii.h"
+
 namespace vant::launcher {
 
 const char* const kUsage =
@@ -24,7 +26,7 @@ DriveOption parseDrive(const std::string& text) {
   if (text.size() < 3 || text[1] != '=' || !std::isalpha(static_cast<unsigned char>(text[0]))) {
     throw OptionError("--drive needs LETTER=FOLDER, not '" + text + "'");
   }
-  return {static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))), text.substr(2)};
+  return {ascii::upper(text[0]), text.substr(2)};
 }
 
 }  // namespace

@@ -4,21 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "pc/text/Ascii.h"
+
 namespace vant::launcher {
 namespace {
 
 std::string_view trimmed(std::string_view text) {
-  const auto start = text.find_first_not_of(" \t\r");
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
-
-std::string lowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
+  return ascii::trimmed(text, " \t\r");
 }
 
 }  // namespace
@@ -40,7 +32,7 @@ Settings Settings::parse(std::string_view text, std::string& problem) {
       continue;
     }
     settings.entries_.push_back(
-        {number, lowerCase(key), std::string(trimmed(line.substr(equals + 1)))});
+        {number, ascii::lowerCased(key), std::string(trimmed(line.substr(equals + 1)))});
   }
   return settings;
 }
@@ -57,7 +49,7 @@ Settings Settings::read(const std::filesystem::path& file, std::string& problem)
 }
 
 std::optional<std::string> Settings::value(std::string_view key) const {
-  const std::string wanted = lowerCase(key);
+  const std::string wanted = ascii::lowerCased(key);
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (it->key == wanted) return it->value;
   }

@@ -7,6 +7,7 @@
 #include "common/files/LineForms.h"
 #include "common/files/SafeFile.h"
 #include "common/files/SwitchFile.h"
+#include "pc/text/Ascii.h"
 
 namespace vant::files {
 
@@ -46,8 +47,7 @@ std::string_view echoCommandFor(std::string_view text) {
   const std::string line = oneLine(text);
   const auto first = line.find_first_not_of(" \t");
   if (first == std::string::npos) return "ECHO.";
-  std::string word = line.substr(first, line.find_last_not_of(" \t") - first + 1);
-  for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string word = ascii::upperCased(ascii::trimmed(line));
   return word == "ON" || word == "OFF" ? "ECHO." : "ECHO ";
 }
 

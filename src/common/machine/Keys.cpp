@@ -1,5 +1,7 @@
 #include "common/machine/Keys.h"
 
+#include "pc/text/Ascii.h"
+
 namespace vant {
 
 std::string readKey(pc::VirtualPc& pc) {
@@ -19,7 +21,7 @@ std::string waitKeys(pc::VirtualPc& pc, int n) {
 
 std::string upperKey(std::string_view key) {
   std::string up(key);
-  if (up.size() == 1 && up[0] >= 'a' && up[0] <= 'z') up[0] = static_cast<char>(up[0] - 'a' + 'A');
+  if (up.size() == 1) up[0] = ascii::upper(up[0]);
   return up;
 }
 

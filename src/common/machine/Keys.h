@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pc/VirtualPc.h"
+#include "pc/input/ScanCodes.h"
 
 namespace vant {
 
@@ -10,11 +11,15 @@ namespace vant {
 // extended key.
 namespace key {
 inline constexpr char kEnter = 13, kEsc = 27, kBackspace = 8, kTab = 9;
-inline constexpr unsigned char kF1 = 59, kF8 = 66, kCtrlF1 = 94, kCtrlF8 = 101;
-inline constexpr unsigned char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
-                               kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+inline constexpr std::string_view kEnterKey = "\r", kEscKey = "\x1b", kBackspaceKey = "\b",
+                                  kTabKey = "\t";
+using namespace pc::scan;
 inline std::string extended(unsigned char scan) {
   return std::string{'\0', static_cast<char>(scan)};
+}
+// The scan code of an extended key string; 0 for an ordinary key or none.
+inline unsigned char scanOf(std::string_view key) {
+  return key.size() == 2 && key[0] == '\0' ? static_cast<unsigned char>(key[1]) : 0;
 }
 }  // namespace key
 

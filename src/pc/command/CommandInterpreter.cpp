@@ -13,6 +13,7 @@
 #include "pc/dos/HostFolder.h"
 #include "pc/dos/Wildcard.h"
 #include "pc/host/HostSession.h"
+#include "pc/text/Ascii.h"
 
 namespace vant::pc {
 namespace {
@@ -20,16 +21,11 @@ namespace {
 constexpr int kMaxCallDepth = 32;
 
 std::string upper(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return out;
+  return ascii::upperCased(s);
 }
 
 std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+  return ascii::trimmed(s);
 }
 
 bool isExecutableFile(const std::filesystem::path& file) {
@@ -490,8 +486,7 @@ void CommandInterpreter::cls(std::string_view, Output&) {
 void CommandInterpreter::chdir(std::string_view tail, Output& out) {
   const std::string_view path = trim(tail);
   if (path.empty() || (path.size() == 2 && path[1] == ':')) {
-    const char drive =
-        path.empty() ? pc_.dos().currentDrive() : static_cast<char>(std::toupper(path[0]));
+    const char drive = path.empty() ? pc_.dos().currentDrive() : ascii::upper(path[0]);
     const auto dir = pc_.dos().currentDirectory(drive);
     if (!dir)
       out.line("Invalid drive specification");

@@ -1,5 +1,7 @@
 #include "pc/command/CommandParser.h"
 
+#include "pc/text/Ascii.h"
+
 namespace vant::pc {
 namespace {
 
@@ -8,9 +10,7 @@ bool isBlank(char c) {
 }
 
 std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+  return std::string(ascii::trimmed(s));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace vant::pc {
 // F1-F10, Ctrl+F1-Ctrl+F10, Alt+letter or Alt+digit (names ignore case).
 std::optional<std::string> keyStringForName(std::string_view name);
 
+// The scan code of a letter key in either case (for Alt+letter); 0 for anything else.
+int altLetterScan(char letter);
+
 // The extended key string (character 0 + scan code).
 inline std::string extendedKey(int scan) {
   return std::string{'\0', static_cast<char>(scan)};

@@ -4,15 +4,13 @@
 #include <sstream>
 
 #include "pc/input/KeyNames.h"
+#include "pc/text/Ascii.h"
 
 namespace vant::pc {
 namespace {
 
 std::string_view trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
+  return ascii::trimmed(s, " \t\r");
 }
 
 std::vector<std::string_view> words(std::string_view s) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pc/input/KeyNames.h"
+#include "pc/input/ScanCodes.h"
 #include "pc/video/Cp437.h"
 
 namespace vant::pc {
@@ -16,42 +17,31 @@ struct KeypadKey {
 };
 
 constexpr std::array<KeypadKey, 11> kKeypad{{
-    {SDLK_KP_0, '0', 82},
-    {SDLK_KP_1, '1', 79},
-    {SDLK_KP_2, '2', 80},
-    {SDLK_KP_3, '3', 81},
-    {SDLK_KP_4, '4', 75},
+    {SDLK_KP_0, '0', scan::kIns},
+    {SDLK_KP_1, '1', scan::kEnd},
+    {SDLK_KP_2, '2', scan::kDown},
+    {SDLK_KP_3, '3', scan::kPgDn},
+    {SDLK_KP_4, '4', scan::kLeft},
     {SDLK_KP_5, '5', 0},
-    {SDLK_KP_6, '6', 77},
-    {SDLK_KP_7, '7', 71},
-    {SDLK_KP_8, '8', 72},
-    {SDLK_KP_9, '9', 73},
-    {SDLK_KP_PERIOD, '.', 83},
+    {SDLK_KP_6, '6', scan::kRight},
+    {SDLK_KP_7, '7', scan::kHome},
+    {SDLK_KP_8, '8', scan::kUp},
+    {SDLK_KP_9, '9', scan::kPgUp},
+    {SDLK_KP_PERIOD, '.', scan::kDel},
 }};
 
 constexpr std::array<std::pair<SDL_Keycode, int>, 10> kNavigation{{
-    {SDLK_UP, 72},
-    {SDLK_DOWN, 80},
-    {SDLK_LEFT, 75},
-    {SDLK_RIGHT, 77},
-    {SDLK_HOME, 71},
-    {SDLK_END, 79},
-    {SDLK_PAGEUP, 73},
-    {SDLK_PAGEDOWN, 81},
-    {SDLK_INSERT, 82},
-    {SDLK_DELETE, 83},
+    {SDLK_UP, scan::kUp},
+    {SDLK_DOWN, scan::kDown},
+    {SDLK_LEFT, scan::kLeft},
+    {SDLK_RIGHT, scan::kRight},
+    {SDLK_HOME, scan::kHome},
+    {SDLK_END, scan::kEnd},
+    {SDLK_PAGEUP, scan::kPgUp},
+    {SDLK_PAGEDOWN, scan::kPgDn},
+    {SDLK_INSERT, scan::kIns},
+    {SDLK_DELETE, scan::kDel},
 }};
-
-// Scan codes of the letter keys, for Alt+letter.
-int letterScan(char letter) {
-  constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-  constexpr int kFirst[] = {16, 30, 44};
-  for (int r = 0; r < 3; ++r) {
-    if (const auto pos = kRows[r].find(letter); pos != std::string_view::npos)
-      return kFirst[r] + static_cast<int>(pos);
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -68,16 +58,16 @@ std::optional<std::string> pcKeyForSdlKey(SDL_Keycode sym, Uint16 mod, bool numL
     case SDLK_BACKSPACE:
       return std::string(1, '\b');
     case SDLK_TAB:
-      return shift ? extendedKey(15) : std::string(1, '\t');
+      return shift ? extendedKey(scan::kShiftTab) : std::string(1, '\t');
     default:
       break;
   }
   if (sym >= SDLK_F1 && sym <= SDLK_F10) {
     const int n = static_cast<int>(sym - SDLK_F1);
-    if (ctrl) return extendedKey(94 + n);
-    if (alt) return extendedKey(104 + n);
-    if (shift) return extendedKey(84 + n);
-    return extendedKey(59 + n);
+    if (ctrl) return extendedKey(scan::kCtrlF1 + n);
+    if (alt) return extendedKey(scan::kAltF1 + n);
+    if (shift) return extendedKey(scan::kShiftF1 + n);
+    return extendedKey(scan::kF1 + n);
   }
   for (const auto& [key, scan] : kNavigation) {
     if (sym == key) return extendedKey(scan);
@@ -92,11 +82,11 @@ std::optional<std::string> pcKeyForSdlKey(SDL_Keycode sym, Uint16 mod, bool numL
   if (sym >= SDLK_a && sym <= SDLK_z) {
     const char letter = static_cast<char>(sym);
     if (ctrl) return std::string(1, static_cast<char>(letter - 'a' + 1));
-    if (alt) return extendedKey(letterScan(letter));
+    if (alt) return extendedKey(altLetterScan(letter));
   }
   if (alt && sym >= SDLK_1 && sym <= SDLK_9)
-    return extendedKey(120 + static_cast<int>(sym - SDLK_1));
-  if (alt && sym == SDLK_0) return extendedKey(129);
+    return extendedKey(scan::kAlt1 + static_cast<int>(sym - SDLK_1));
+  if (alt && sym == SDLK_0) return extendedKey(scan::kAlt0);
   return std::nullopt;
 }
 
