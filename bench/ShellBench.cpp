@@ -8,6 +8,7 @@
 #include "common/files/PageFile.h"
 #include "common/files/SwitchFile.h"
 #include "launcher/Installation.h"
+#include "launcher/Programs.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/command/CommandInterpreter.h"
@@ -76,8 +77,7 @@ void BM_FastLoadRoundTrip(benchmark::State& state) {
     RoundTripBackend& feed = *backend;
     pc::VirtualPc pc(std::move(backend), pc::Clock::startingAt({2026, 12, 12, 10, 0, 0, 0}), dir);
     pc::CommandInterpreter interpreter(pc);
-    interpreter.registerProgram(
-        "ORVLMNU", [](pc::VirtualPc& p, std::string_view tail) { return Orvlmnu(p).run(tail); });
+    launcher::registerPrograms(interpreter, dir);
     try {
       interpreter.runLine("ORVLMNU");
       interpreter.runInteractive();
@@ -94,7 +94,7 @@ void BM_MainScreenBuild(benchmark::State& state) {
   RoundTripBackend unused(0);
   pc::VirtualPc pc(std::make_unique<RoundTripBackend>(0),
                    pc::Clock::startingAt({2026, 12, 12, 10, 0, 0, 0}), dir);
-  Orvlmnu shell(pc);
+  shell::Orvlmnu shell(pc);
   for (auto _ : state) benchmark::DoNotOptimize(shell.buildMainScreen());
   std::filesystem::remove_all(dir);
 }

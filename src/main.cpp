@@ -3,18 +3,16 @@
 #include <iostream>
 #include <sstream>
 
-#include "gate/Orvlpas.h"
 #include "launcher/Help.h"
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
+#include "launcher/Programs.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/backends/DrivenWindow.h"
 #include "pc/backends/WindowModule.h"
 #include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/command/CommandInterpreter.h"
-#include "shell/Orvlmnu.h"
-#include "tree/Orvltree.h"
 
 namespace {
 
@@ -27,23 +25,6 @@ std::vector<pc::ScriptLine> loadScript(const std::optional<std::filesystem::path
   std::ostringstream text;
   text << in.rdbuf();
   return pc::parseScript(text.str());
-}
-
-void registerPrograms(pc::CommandInterpreter& interpreter,
-                      const std::filesystem::path& installDir) {
-  interpreter.registerProgram(
-      "ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) { return Orvlpas(pc).run(tail); });
-  interpreter.registerProgram(
-      "ORVLMNU", [](pc::VirtualPc& pc, std::string_view tail) { return Orvlmnu(pc).run(tail); });
-  interpreter.registerProgram(
-      "ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) { return Orvltree(pc).run(tail); });
-  // The restart command the exit message names: the menu, from the installation directory.
-  interpreter.registerProgram("VANT",
-                              [&interpreter, installDir](pc::VirtualPc& pc, std::string_view) {
-                                pc.setCurrentDir(installDir);
-                                interpreter.runLine("ORVLMNU");
-                                return 0;
-                              });
 }
 
 // Headless, or the window; a window takes --script and --timeout as a headless run does.
@@ -88,7 +69,7 @@ int run(const launcher::Options& options) {
   pc::VirtualPc machine(std::move(backend), clock, std::move(setup->dos));
   machine.watchStopSignals(std::make_unique<pc::StopSignals>());
   pc::CommandInterpreter interpreter(machine);
-  registerPrograms(interpreter, installDir);
+  launcher::registerPrograms(interpreter, installDir);
   try {
     if (!options.commandLine.empty()) {
       // Scripts that run `vant COMMAND` learn how the command went.

@@ -6,7 +6,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 
-namespace vant {
+namespace vant::gate {
 
 int Orvlpas::run(std::string_view /*commandTail*/) {
   setGraphicsScreen(pc_);
@@ -65,4 +65,4 @@ void Orvlpas::showAccessDenied() {
   }
 }
 
-}  // namespace vant
+}  // namespace vant::gate

@@ -4,7 +4,7 @@
 
 #include "pc/VirtualPc.h"
 
-namespace vant {
+namespace vant::gate {
 
 // The password gate: reads the stored password that the menu shell left in PASSWORD.DAT,
 // gives the user three tries and answers "YES" or "NO" in the same file.
@@ -22,4 +22,4 @@ class Orvlpas {
   pc::VirtualPc& pc_;
 };
 
-}  // namespace vant
+}  // namespace vant::gate

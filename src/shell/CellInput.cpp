@@ -3,7 +3,7 @@
 #include "common/machine/Keys.h"
 #include "common/screen/ScreenOps.h"
 
-namespace vant {
+namespace vant::shell {
 
 void CELLINPUT(pc::VirtualPc& pc, std::string& text, int column, int& position, int maxLength) {
   const int row = pc.video().textRow();
@@ -43,4 +43,4 @@ void CELLINPUT(pc::VirtualPc& pc, std::string& text, int column, int& position, 
   }
 }
 
-}  // namespace vant
+}  // namespace vant::shell

@@ -9,7 +9,7 @@
 #include "shell/CellInput.h"
 #include "shell/Orvlmnu.h"
 
-namespace vant {
+namespace vant::shell {
 
 Orvlmnu::Next Orvlmnu::launch(int n) {
   hidePointer();
@@ -107,4 +107,4 @@ Orvlmnu::Next Orvlmnu::residentLaunch(const files::AppLine& line, const std::str
   return Next::MainScreenBuild;
 }
 
-}  // namespace vant
+}  // namespace vant::shell

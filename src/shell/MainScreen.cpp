@@ -8,8 +8,9 @@
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
 #include "shell/Orvlmnu.h"
+#include "shell/ShellButtons.h"
 
-namespace vant {
+namespace vant::shell {
 
 Orvlmnu::Next Orvlmnu::buildMainScreen() {
   hidePointer();
@@ -52,16 +53,12 @@ void Orvlmnu::drawFrameAndPanels() {
   DRAWVGA(f, 26, 355, 280, 442, 7, 8, 0, 4, 1);
   DRAWVGA(f, 300, 56, 602, 99, 7, 8, 0, 9, 1);
   DRAWVGA(f, 300, 100, 602, 442, 7, 8, 0, 9, 1);
-  DRAWVGA(f, 40, 115, 84, 150, 12, 8, 4, 0, -1);
-  x = 50, y = 128;
-  TEXT8X8(f, "Esc", x, y, 8, 0, 0);
-  DRAWVGA(f, 85, 115, 177, 150, 11, 8, 3, 0, -1);
-  x = 95, y = 128;
-  TEXT8X8(f, "Setup....", x, y, 8, 0, 0);
-  line(f, 95, 136, 101, 138, 1, LineKind::FilledBox);
+  button::kEsc.drawRaised(f);
+  button::kSetup.drawRaised(f);
   DRAWVGA(f, 178, 115, 267, 150, 15, 8, 7, 4, -1);
   x = 188, y = 128;
   TEXT8X8(f, "Choice:   ", x, y, 8, 0, 0);
+  // The panel fills in the captions of Titles and Edit Applications.
   DRAWVGA(f, 40, 151, 108, 186, 15, 8, 7, 1, -1);
   DRAWVGA(f, 109, 151, 267, 186, 15, 8, 7, 1, -1);
 }
@@ -101,4 +98,4 @@ void Orvlmnu::drawLogo(const files::FolderListing& here) {
   }
 }
 
-}  // namespace vant
+}  // namespace vant::shell

@@ -6,7 +6,7 @@
 #include "common/screen/TextDraw.h"
 #include "shell/Orvlmnu.h"
 
-namespace vant {
+namespace vant::shell {
 
 void Orvlmnu::openingBanner() {
   // A missing or short font file leaves the banner-font lines out; the rest still shows.
@@ -64,4 +64,4 @@ void Orvlmnu::updateDirectoryTree() {
   files::writeTreePicture(pc_.currentDir());
 }
 
-}  // namespace vant
+}  // namespace vant::shell

@@ -11,8 +11,9 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "shell/ShellButtons.h"
 
-namespace vant {
+namespace vant::shell {
 
 int Orvlmnu::run(std::string_view /*commandTail*/) {
   if (!startUp()) return 0;
@@ -66,13 +67,12 @@ bool Orvlmnu::startUp() {
       return false;
     }
   }
-  mousePresent_ = MOUSERESET(pc_);
-  pointerHidden_ = true;  // a reset leaves the pointer hidden
+  pointer_.reset(pc_);
   return true;
 }
 
 Orvlmnu::Next Orvlmnu::panelCycle() {
-  if (mousePresent_) {
+  if (pointer_.present()) {
     for (;;) {
       MOUSESTATE(pc_, mouseX_, mouseY_, mouseButtons_);
       if (mouseButtons_ == 0) break;
@@ -92,13 +92,9 @@ Orvlmnu::Next Orvlmnu::panelCycle() {
 Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
   if (!restart) choice_.clear();
   // The page buttons.
-  DRAWVGA(fb(), 488, 68, 528, 87, 15, 8, 7, 7, -1);
-  int x = 492, y = 74;
-  TEXT8X8(fb(), "PgUp", x, y, 8, 0, 0);
-  DRAWVGA(fb(), 529, 68, 569, 87, 15, 8, 7, 7, -1);
-  x = 533, y = 74;
-  TEXT8X8(fb(), "PgDn", x, y, 8, 0, 0);
-  if (mousePresent_) {
+  button::kPgUp.drawRaised(fb());
+  button::kPgDn.drawRaised(fb());
+  if (pointer_.present()) {
     MOUSEMOVE(pc_, mouseX_, mouseY_);
     MOUSEAREA(pc_, 1, 1, 60, 80);
     if (!pointerPlaced_) MOUSEMOVE(pc_, 470, 70);
@@ -107,7 +103,7 @@ Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
   for (;;) {
     std::string key = readKey(pc_);
     bool rightButtonHeld = false;
-    if (mousePresent_) {
+    if (pointer_.present()) {
       MOUSESTATE(pc_, mouseX_, mouseY_, mouseButtons_);
       rightButtonHeld = mouseButtons_ == 2;
       bool rowChosen = false;
@@ -116,9 +112,9 @@ Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
       if (!clicked.empty()) key = std::move(clicked);
     }
     if (const auto next = dispatch(key, rightButtonHeld)) return *next;
-    if (key != "\r") clock_.poll(pc_);
+    if (key != key::kEnterKey) clock_.poll(pc_);
     const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
-    if (key == "\r") return choiceProcessing();
+    if (key == key::kEnterKey) return choiceProcessing();
     if (digit) {
       choice_ += key;
       if (choice_.size() > 2) choice_.resize(2);
@@ -133,24 +129,23 @@ std::optional<Orvlmnu::Next> Orvlmnu::dispatch(const std::string& key, bool righ
   const std::string up = upperKey(key);
   if (up == "T" && pageMode) return titlesKey();
   if (up == "E" && pageMode) return editPage();
-  if (key.size() == 2 && key[0] == '\0') {
-    const int scan = static_cast<unsigned char>(key[1]);
+  if (const int scan = key::scanOf(key)) {
     // The icon application editor and the function keys' actions are not here yet.
     if (scan >= key::kCtrlF1 && scan <= key::kCtrlF8) return std::nullopt;
     if (scan >= key::kF1 && scan <= key::kF8) return std::nullopt;
   }
   // Ctrl+Esc (or Esc by the right button) opens the Esc icon editor, never the exit.
-  if (key == "\x1b" && (CTRLDOWN(pc_) || rightButtonHeld)) return std::nullopt;
+  if (key == key::kEscKey && (CTRLDOWN(pc_) || rightButtonHeld)) return std::nullopt;
   if (up == "S") {
     hidePointer();
-    pressButton(85, 115, 177, 150, 8, 11, 3, 0, "Setup....", 95, 128, 11);
+    pressButton(button::kSetup);
     runChild("ORVLSETP 2.0");
     return Next::MainScreenBuild;
   }
   if (key == key::extended(key::kPgDn)) return pageKey(true);
   if (key == key::extended(key::kPgUp)) return pageKey(false);
-  if (key == "\x1b") return exitToDos();
-  if (key == "\b") {
+  if (key == key::kEscKey) return exitToDos();
+  if (key == key::kBackspaceKey) {
     PRINTXY(fb(), "\xFE\xFE", 242, 125, 1, 7);
     return Next::SelectionLoopStart;
   }
@@ -166,14 +161,15 @@ std::string Orvlmnu::mouseKey(int x, int y, int buttons, bool& rowChosen) {
     return 0;
   };
   if (buttons == 2) {
-    if (const int n = barOf()) key = key::extended(static_cast<unsigned char>(93 + n));
-    if (x > 39 && x < 83 && y > 115 && y < 149) key = "\x1b";
+    if (const int n = barOf())
+      key = key::extended(static_cast<unsigned char>(key::kCtrlF1 - 1 + n));
+    if (x > 39 && x < 83 && y > 115 && y < 149) key = key::kEscKey;
   } else if (buttons == 1) {
-    if (const int n = barOf()) key = key::extended(static_cast<unsigned char>(58 + n));
+    if (const int n = barOf()) key = key::extended(static_cast<unsigned char>(key::kF1 - 1 + n));
     if (x > 39 && x < 107 && y > 149 && y < 186) key = "T";
     if (x > 107 && x < 267 && y > 149 && y < 186) key = "E";
     if (x > 85 && x < 177 && y > 115 && y < 150) key = "S";
-    if (x > 39 && x < 83 && y > 115 && y < 149) key = "\x1b";
+    if (x > 39 && x < 83 && y > 115 && y < 149) key = key::kEscKey;
     if (x > 487 && x < 527 && y > 68 && y < 88) key = key::extended(key::kPgUp);
     if (x > 527 && x < 570 && y > 68 && y < 88) key = key::extended(key::kPgDn);
     for (int k = 1; k <= 20 && x > 295 && x < 595; ++k) {
@@ -188,7 +184,7 @@ std::string Orvlmnu::mouseKey(int x, int y, int buttons, bool& rowChosen) {
 
 Orvlmnu::Next Orvlmnu::exitToDos() {
   hidePointer();
-  pressButton(40, 115, 84, 150, 8, 12, 4, 0, "Esc", 50, 128, 12);
+  pressButton(button::kEsc);
   const auto restartMessage = [&] {
     print(pc_, "");
     textColour(pc_, 7);
@@ -207,7 +203,7 @@ Orvlmnu::Next Orvlmnu::exitToDos() {
     CHANGEDIR(pc_, escApp->driveLetter + ":\\" + escApp->directory);
     restartMessage();
     emptyKeyboard();
-    STUFFKEYS(pc_, escApp->runFile + "\r");
+    STUFFKEYS(pc_, escApp->runFile + std::string(key::kEnterKey));
   } else {
     setTextScreen(pc_);
     textColour(pc_, 7, 0);
@@ -230,23 +226,8 @@ void Orvlmnu::showFatal(std::string_view message) {
   }
 }
 
-void Orvlmnu::hidePointer() {
-  if (!mousePresent_ || pointerHidden_) return;
-  MOUSEHIDE(pc_);
-  pointerHidden_ = true;
-}
-
-void Orvlmnu::showPointer() {
-  if (!mousePresent_ || !pointerHidden_) return;
-  MOUSESHOW(pc_);
-  pointerHidden_ = false;
-}
-
-void Orvlmnu::pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill,
-                          int outline, std::string_view caption, int captionX, int captionY,
-                          int captionColour) {
-  DRAWVGA(fb(), x1, y1, x2, y2, light, dark, fill, outline, -1);
-  TEXT8X8(fb(), caption, captionX, captionY, 8, 0, captionColour);
+void Orvlmnu::pressButton(const Button& button) {
+  button.drawPressed(fb());
   pc_.presentIfChanged();
 }
 
@@ -260,4 +241,4 @@ void Orvlmnu::runChild(std::string_view commandLine) {
   pc_.runCommand(commandLine);
 }
 
-}  // namespace vant
+}  // namespace vant::shell

@@ -8,10 +8,12 @@
 #include "common/files/FolderLookup.h"
 #include "common/files/PageFile.h"
 #include "common/files/WhereFile.h"
+#include "common/machine/MousePointer.h"
+#include "common/screen/Button.h"
 #include "common/screen/HeaderLine.h"
 #include "pc/VirtualPc.h"
 
-namespace vant {
+namespace vant::shell {
 
 // The menu shell: the main screen with its pages of applications, the selection loop that
 // polls keyboard, mouse and clock, and the launching of the chosen application.
@@ -71,14 +73,13 @@ class Orvlmnu {
   void openingBanner();
   void updateDirectoryTree();
 
-  // Pointer helpers: the shell draws with the pointer hidden.
-  void hidePointer();
-  void showPointer();
+  // The shell draws with the pointer hidden.
+  void hidePointer() { pointer_.hide(pc_); }
+  void showPointer() { pointer_.show(pc_); }
   void emptyKeyboard();
   // A message the shell ends with, on the screen showing and on the text screen.
   void showFatal(std::string_view message);
-  void pressButton(int x1, int y1, int x2, int y2, int light, int dark, int fill, int outline,
-                   std::string_view caption, int captionX, int captionY, int captionColour);
+  void pressButton(const Button& button);
 
   pc::VirtualPc& pc_;
   pc::Framebuffer& fb() { return pc_.video().framebuffer(); }
@@ -95,11 +96,10 @@ class Orvlmnu {
   std::array<files::AppLine, files::kLinesPerPage + 1> lines_;  // 0 for function keys
   std::string pageTitle_;
   std::array<std::string, files::kPageCount> pageTitles_;
-  bool mousePresent_ = false;
+  MousePointer pointer_;
   int mouseX_ = 0, mouseY_ = 0, mouseButtons_ = 0;
   bool pointerPlaced_ = false;
-  bool pointerHidden_ = false;
   ClockRefresher clock_;
 };
 
-}  // namespace vant
+}  // namespace vant::shell

@@ -3,6 +3,7 @@
 
 #include "common/files/EditHandOver.h"
 #include "common/files/NumericValue.h"
+#include "common/forms/ChoiceWait.h"
 #include "common/machine/Keys.h"
 #include "common/machine/MouseOps.h"
 #include "common/machine/TimeTexts.h"
@@ -11,8 +12,9 @@
 #include "common/screen/TextDraw.h"
 #include "shell/CellInput.h"
 #include "shell/Orvlmnu.h"
+#include "shell/ShellButtons.h"
 
-namespace vant {
+namespace vant::shell {
 
 void Orvlmnu::drawRow(int row, std::string_view number, std::string_view title, int numberColour,
                       bool empty) {
@@ -48,13 +50,8 @@ void Orvlmnu::drawPagePanel() {
   for (int k = 1; k <= files::kLinesPerPage; ++k)
     drawRow(k, INTTOSTR(k), lines_[k].title, 4, lines_[k].title.empty());
   rowCounter_ = 21;
-  DRAWVGA(fb(), 40, 151, 108, 186, 15, 8, 7, 1, -1);
-  x = 50, y = 164;
-  TEXT8X8(fb(), "Titles", x, y, 8, 0, 0);
-  line(fb(), 50, 172, 56, 174, 1, LineKind::FilledBox);
-  x = 119, y = 164;
-  TEXT8X8(fb(), "Edit Applications", x, y, 8, 0, 0);
-  line(fb(), 119, 172, 125, 174, 1, LineKind::FilledBox);
+  button::kTitles.drawRaised(fb());
+  button::kEditApplications.drawRaised(fb());
 }
 
 void Orvlmnu::drawTitlesPanel() {
@@ -73,12 +70,11 @@ void Orvlmnu::drawTitlesPanel() {
   PRINTXY(fb(), "\xDB\xDB", 576, 70, 0, 0);
   x = 576, y = 70;
   TEXTTALL(fb(), titlesFirst_ == 1 ? "1" : "2", x, y, 9, 0, 14);
+  // In the title list both captions are white: neither key means anything here.
   DRAWVGA(fb(), 40, 151, 108, 186, 15, 8, 7, 1, -1);
-  x = 50, y = 164;
-  TEXT8X8(fb(), "Titles", x, y, 8, 0, 15);
+  button::kTitles.drawCaption(fb(), 15);
   line(fb(), 50, 172, 56, 174, 15, LineKind::FilledBox);
-  x = 119, y = 164;
-  TEXT8X8(fb(), "Edit Applications", x, y, 8, 0, 15);
+  button::kEditApplications.drawCaption(fb(), 15);
   line(fb(), 119, 172, 125, 174, 15, LineKind::FilledBox);
 }
 
@@ -140,9 +136,9 @@ Orvlmnu::Next Orvlmnu::choiceProcessing() {
 Orvlmnu::Next Orvlmnu::pageKey(bool down) {
   hidePointer();
   if (down)
-    pressButton(529, 68, 569, 87, 8, 15, 7, 7, "PgDn", 533, 74, 15);
+    pressButton(button::kPgDn);
   else
-    pressButton(488, 68, 528, 87, 8, 15, 7, 7, "PgUp", 492, 74, 15);
+    pressButton(button::kPgUp);
   if (viewMode_ == ViewMode::Titles)
     titlesFirst_ += down ? 20 : -20;
   else
@@ -154,7 +150,7 @@ Orvlmnu::Next Orvlmnu::pageKey(bool down) {
 
 Orvlmnu::Next Orvlmnu::titlesKey() {
   hidePointer();
-  pressButton(40, 151, 108, 186, 8, 15, 7, 1, "Titles", 50, 164, 15);
+  pressButton(button::kTitles);
   viewMode_ = ViewMode::Titles;
   rowCounter_ = 1;
   pointerPlaced_ = true;
@@ -163,7 +159,7 @@ Orvlmnu::Next Orvlmnu::titlesKey() {
 
 Orvlmnu::Next Orvlmnu::editPage() {
   hidePointer();
-  pressButton(109, 151, 267, 186, 8, 15, 7, 1, "Edit Applications", 119, 164, 15);
+  pressButton(button::kEditApplications);
   files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), 0});
   runChild("ORVLEDIT 2.0");
   return Next::MainScreenBuild;
@@ -203,40 +199,41 @@ bool Orvlmnu::emptyLineDialog() {
   PRINTRC(fb(), " Do you  want to  add a  new", 20, 44, 0, 6);
   PRINTRC(fb(), "application on this line ?  ", 21, 44, 0, 6);
   DRAWVGA(fb(), 388, 340, 529, 390, 7, 8, 0, 4, -1);
-  DRAWVGA(fb(), 398, 350, 460, 380, 10, 8, 2, 0, -1);
-  int x = 418, y = 360;
-  TEXT8X8(fb(), "Yes", x, y, 9, 0, 0);
-  line(fb(), 418, 369, 425, 371, 0, LineKind::FilledBox);
-  DRAWVGA(fb(), 461, 350, 519, 380, 12, 8, 4, 0, -1);
-  x = 478, y = 361;
-  TEXT8X8(fb(), "Esc", x, y, 9, 0, 0);
+  constexpr Button kYes{.x1 = 398,
+                        .y1 = 350,
+                        .x2 = 460,
+                        .y2 = 380,
+                        .light = 10,
+                        .dark = 8,
+                        .fill = 2,
+                        .outline = 0,
+                        .caption = "Yes",
+                        .captionX = 418,
+                        .captionY = 360,
+                        .hot = {418, 369, 425, 371, 0},
+                        .step = 9};
+  constexpr Button kNo{.x1 = 461,
+                       .y1 = 350,
+                       .x2 = 519,
+                       .y2 = 380,
+                       .light = 12,
+                       .dark = 8,
+                       .fill = 4,
+                       .outline = 0,
+                       .caption = "Esc",
+                       .captionX = 478,
+                       .captionY = 361,
+                       .step = 9};
+  kYes.drawRaised(fb());
+  kNo.drawRaised(fb());
   textColour(pc_, 7);
   showPointer();
-  std::string key;
-  while (key != "Y" && key != "\x1b") {
-    key = upperKey(readKey(pc_));
-    if (mousePresent_) {
-      int mx, my, buttons;
-      MOUSESTATE(pc_, mx, my, buttons);
-      if (buttons == 1 && my > 350 && my < 380) {
-        if (mx > 398 && mx < 460) key = "Y";
-        if (mx > 461 && mx < 519) key = "\x1b";
-      }
-    }
-  }
+  const ClickKey clicks[] = {{kYes.area(), "Y"}, {kNo.area(), key::kEscKey}};
+  const bool yes = waitForChoice(pc_, pointer_, clicks, {"Y", key::kEscKey}) == "Y";
   hidePointer();
-  const bool yes = key == "Y";
-  if (yes) {
-    DRAWVGA(fb(), 398, 350, 460, 380, 8, 10, 2, 0, -1);
-    x = 418, y = 360;
-    TEXT8X8(fb(), "Yes", x, y, 9, 0, 10);
-  } else {
-    DRAWVGA(fb(), 461, 350, 519, 380, 8, 12, 4, 0, -1);
-    x = 478, y = 361;
-    TEXT8X8(fb(), "Esc", x, y, 9, 0, 12);
-  }
+  (yes ? kYes : kNo).drawPressed(fb());
   showPointer();
   return yes;
 }
 
-}  // namespace vant
+}  // namespace vant::shell

@@ -6,7 +6,7 @@
 #include "tree/ListFile.h"
 #include "tree/TreeScan.h"
 
-namespace vant {
+namespace vant::tree {
 
 std::optional<Orvltree::Target> Orvltree::parseTail(std::string_view tail) {
   const auto start = tail.find_first_not_of(" \t");
@@ -59,4 +59,4 @@ void Orvltree::say(std::string_view message) {
   pc_.presentIfChanged();
 }
 
-}  // namespace vant
+}  // namespace vant::tree

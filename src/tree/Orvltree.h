@@ -5,7 +5,7 @@
 
 #include "pc/VirtualPc.h"
 
-namespace vant {
+namespace vant::tree {
 
 // ORVLTREE, the tree scanner: "ORVLTREE C:\CDIRTREE.001" or "ORVLTREE D:DIRFILE1.DAT" writes
 // the tree list of that drive's folders into the file named, in the current directory. Its
@@ -33,4 +33,4 @@ class Orvltree {
   pc::VirtualPc& pc_;
 };
 
-}  // namespace vant
+}  // namespace vant::tree

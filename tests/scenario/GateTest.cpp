@@ -26,7 +26,7 @@ class GateTest : public ::testing::Test {
   // Runs the gate to its end (or to the end of the script); the reply file afterwards.
   std::string runGate(std::string_view script) {
     machine_ = testing::scriptedMachine(script, folder_.path());
-    testing::runScripted([&] { Orvlpas(*machine_).run(""); });
+    testing::runScripted([&] { gate::Orvlpas(*machine_).run(""); });
     return files::readWholeFile(folder_.path() / "PASSWORD.DAT").value_or("<none>");
   }
 

@@ -155,7 +155,7 @@ TEST(ShellBannerTest, FreshStartShowsTheBannerWhileTheTreeIsUpdated) {
   std::ofstream(folder.path() / "orvlfont.ifo", std::ios::binary)
       .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
   auto machine = testing::scriptedMachine("", folder.path());
-  EXPECT_EQ(testing::runScripted([&] { Orvlmnu(*machine).run(""); }), 0);
+  EXPECT_EQ(testing::runScripted([&] { shell::Orvlmnu(*machine).run(""); }), 0);
 
   // The message is repeated on the text screen for the prompt; the banner stays in the
   // graphics memory.

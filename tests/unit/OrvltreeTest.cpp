@@ -9,7 +9,7 @@
 #include "ScratchFolder.h"
 #include "TestMachine.h"
 
-namespace vant {
+namespace vant::tree {
 namespace {
 
 using files::testing::ScratchFolder;
@@ -93,4 +93,4 @@ TEST_F(OrvltreeRun, ABadTailWritesNothing) {
 }
 
 }  // namespace
-}  // namespace vant
+}  // namespace vant::tree

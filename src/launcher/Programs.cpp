@@ -1,0 +1,28 @@
+#include "launcher/Programs.h"
+
+#include "gate/Orvlpas.h"
+#include "shell/Orvlmnu.h"
+#include "tree/Orvltree.h"
+
+namespace vant::launcher {
+
+void registerPrograms(pc::CommandInterpreter& interpreter,
+                      const std::filesystem::path& installDir) {
+  interpreter.registerProgram("ORVLPAS", [](pc::VirtualPc& pc, std::string_view tail) {
+    return gate::Orvlpas(pc).run(tail);
+  });
+  interpreter.registerProgram("ORVLMNU", [](pc::VirtualPc& pc, std::string_view tail) {
+    return shell::Orvlmnu(pc).run(tail);
+  });
+  interpreter.registerProgram("ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) {
+    return tree::Orvltree(pc).run(tail);
+  });
+  interpreter.registerProgram("VANT",
+                              [&interpreter, installDir](pc::VirtualPc& pc, std::string_view) {
+                                pc.setCurrentDir(installDir);
+                                interpreter.runLine("ORVLMNU");
+                                return 0;
+                              });
+}
+
+}  // namespace vant::launcher
