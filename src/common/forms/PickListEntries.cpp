@@ -27,18 +27,22 @@ PickEntries lineEntries(pc::VirtualPc& pc) {
 
 PickEntries driveEntries(pc::VirtualPc& pc) {
   const int last = LASTDRIVE(pc);
-  const auto valid = [&](char letter) { return DRIVEVALID(pc, std::string_view(&letter, 1)); };
+  const auto valid = [&](int letter) {
+    const char text = static_cast<char>(letter);
+    return DRIVEVALID(pc, std::string_view(&text, 1));
+  };
   int count = 0;
-  for (char letter = 'A'; letter <= last; ++letter) count += valid(letter);
+  for (int letter = 'A'; letter <= last; ++letter) count += valid(letter);
   PickEntries entries(count);
-  for (char letter = 'A'; letter <= last; ++letter) {
-    if (valid(letter)) entries.fill(std::string(1, letter) + " Drive");
+  for (int letter = 'A'; letter <= last; ++letter) {
+    if (valid(letter)) entries.fill(std::string(1, static_cast<char>(letter)) + " Drive");
   }
   return entries;
 }
 
-// Fills entries with the lines of the file up to its end or its first empty line. A line
-// ends at CR LF, and also at a lone CR or LF, so that a list written on the host reads too.
+// Fills entries with the lines of the file up to its end or its first empty line. A line ends
+// at CR LF, a lone CR or a lone LF; the number of entries is still the count of carriage
+// returns that the caller took, so a list with host line ends shows its first line only.
 bool fillWithLines(const std::filesystem::path& file, PickEntries& entries) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
