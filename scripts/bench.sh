@@ -41,4 +41,18 @@ if (build := us("BM_MainScreenBuild")) is not None:
 if (trip := runs.get("BM_FastLoadRoundTrip/iterations:3")) is not None:
     show("fast-load round trip, Enter to the menu's next wait", trip["ms_per_round_trip"] * 1000,
          2700)
+# The pick list's goals are times of their own, not multiples of the fill.
+def show_within(what, value_us, goal_us):
+    amount = f"{value_us:8.2f} us" if value_us < 1000 else f"{value_us / 1000:8.2f} ms"
+    goal = f"{goal_us:g} us" if goal_us < 1000 else f"{goal_us / 1000:g} ms"
+    print(f"{what:<52}{amount}  (goal: under {goal}: {'met' if value_us < goal_us else 'missed'})")
+
+if (open_us := us("BM_DirectoryListOpen")) is not None:
+    show_within("directory pick list, 100,000 folders: open", open_us, 100_000)
+    show_within("directory pick list, 100,000 folders: one step", us("BM_DirectoryListStep"), 1000)
+    held = runs["BM_DirectoryEntriesBuild"]
+    print(f"{'directory pick list entries beside the tree list':<52}{held['entries_MB']:8.2f} MB"
+          f"  {held['entries_per_file']:7.2f} x the file's {held['file_MB']:.2f} MB (goal: at most 2)")
+    files_us = us("BM_FileListOpen")
+    print(f"{'file pick list, 100,000 files: open':<52}{files_us / 1000:8.2f} ms")
 PY
