@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the data-file readers under the fuzzer (a few
-# seconds each on their seed corpora), then the test suite.
+# Builds everything and runs every test: the layering and formatting check, the data-file
+# readers under the fuzzer (a few seconds each on their seed corpora), then the test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+bash scripts/check-code.sh
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-3}"
 cd build
 ctest --output-on-failure -j"$(nproc)"

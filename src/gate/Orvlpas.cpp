@@ -44,7 +44,7 @@ int Orvlpas::readEntry(std::string& typed) {
     std::string k;
     while (k.empty()) k = readKey(pc_);
     ++n;
-    if (k == "\r") return n - 1;
+    if (k == key::kEnterKey) return n - 1;
     typed += k;
     textPosition(pc_, 10, n + 43);
     textColour(pc_, 0);

@@ -23,8 +23,8 @@ void CELLINPUT(pc::VirtualPc& pc, std::string& text, int column, int& position, 
       const auto c = static_cast<unsigned char>(key[0]);
       if (c == 8 || c == 13 || (c >= 32 && c <= 122)) break;
     }
-    if (key == "\r") return;
-    if (key == "\b") {
+    if (key == key::kEnterKey) return;
+    if (key == key::kBackspaceKey) {
       if (text.empty()) {
         beep(pc);
       } else {

@@ -47,7 +47,7 @@ bool Orvlmnu::diskPrompt(const files::AppLine& line) {
     PRINTXY(fb(), "Insert " + line.title + " Disk Into Drive " + line.drive, 90, 210, 15, 6);
     PRINTXY(fb(), "Press <ANY-KEY> when ready or (ESC) to Abort.", 130, 240, 0, 6);
     const std::string key = waitKeys(pc_, 1);
-    if (key == "\x1b") return false;
+    if (key == key::kEscKey) return false;
     if (DRIVEREADY(pc_, line.drive.substr(0, 1))) return true;
   }
 }

@@ -87,4 +87,8 @@ void ClockRefresher::poll(pc::VirtualPc& pc) {
   SHOWCLOCK(pc, shown_);
 }
 
+void ClockRefresher::markShown(const pc::VirtualPc& pc) {
+  lastTime_ = timeText(pc);
+}
+
 }  // namespace vant

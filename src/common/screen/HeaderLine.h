@@ -29,6 +29,8 @@ class ClockRefresher {
  public:
   void poll(pc::VirtualPc& pc);
   void forget() { lastTime_.clear(); }
+  // Takes the present time as shown: the next redraw waits for the next change.
+  void markShown(const pc::VirtualPc& pc);
 
  private:
   std::string lastTime_;

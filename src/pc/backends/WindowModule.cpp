@@ -8,7 +8,8 @@ namespace vant::pc {
 
 std::unique_ptr<Backend> openWindowBackend(std::string& error) {
   std::error_code ec;
-  const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "vant-sdl.so";
+  const auto beside =
+      std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "vant-sdl.so";
   // The module stays loaded until the process ends: the backend's code lives in it.
   void* module = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) module = dlopen("vant-sdl.so", RTLD_NOW | RTLD_LOCAL);
