@@ -167,6 +167,8 @@ TEST_F(PickListTest, EnterGivesTheChosenEntryByTheModesRule) {
        "a-rather-long-linux-program-name-2.4.1.AppImage"},
       {"Linux program whole", PickMode::Files, "C:\\bin", kFilesPlace,
        "key Down\nkey Down\nkey Enter", "script.sh"},
+      {"line list of a page not written yet", PickMode::Lines, "", kLinesPlace,
+       "key Down\nkey Enter", "2  .............................."},
       {"Up on the first entry stays there", PickMode::Directories, "C:", kDirectoriesPlace,
        "key Up\nkey Enter", "DOS"},
       {"Esc", PickMode::Directories, "C:", kDirectoriesPlace, "key Down\nkey Esc",
@@ -204,6 +206,18 @@ TEST_F(PickListTest, DriveListOfABAndCShowsThreeRows) {
                           press(kDown), press(kDown), press(kDown), press("\r")}),
             "C");
   EXPECT_TRUE(returned_);
+}
+
+TEST_F(PickListTest, LongNamesAreCutToTheWidthOnScreenOnly) {
+  testing::plant(driveC(), {"bin/a-rather-long-linux-program-name-2.4.1.AppImage"});
+  EXPECT_EQ(pickStepping(PickMode::Files, "C:\\bin", kFilesPlace,
+                         {look([](pc::Framebuffer& fb) {
+                            // Column 41 (x 320) of row 8, twelve cells, then the window's margin.
+                            EXPECT_EQ(testing::textAt(fb, 320, 112, 12, 7, 4), "a-rather-lon");
+                            EXPECT_EQ(testing::textAt(fb, 416, 112, 1, 7, 0), " ");
+                          }),
+                          press("\r")}),
+            "a-rather-long-linux-program-name-2.4.1.AppImage");
 }
 
 TEST_F(PickListTest, LineSevenGivesAnEntryStartingWithSeven) {
