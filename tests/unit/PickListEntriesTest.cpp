@@ -164,6 +164,15 @@ TEST(TypeAhead, FindsTheNextEntryByTheStartOfItsLastName) {
   }
 }
 
+TEST(TypeAhead, GoesRoundPastEntriesThatWereNeverFilled) {
+  PickEntries entries(1'000'000);  // a line count with an empty line early in the file
+  entries.fill("C:\\Apps");
+  entries.fill("C:\\Zip");
+  TypeAhead typeAhead;
+  EXPECT_EQ(typeAhead.find(entries, 2, 'a', 0), 1);
+  EXPECT_EQ(typeAhead.find(entries, 500'000, 'z', 100), 2);
+}
+
 TEST(TypeAhead, TakesPrintableCharactersOnly) {
   for (const char c : {'a', 'Z', '7', ' ', '~', '\x82'}) EXPECT_TRUE(TypeAhead::takes(c)) << +c;
   for (const char c : {'\r', '\x1b', '\b', '\t', '\0', '\x7f'}) {

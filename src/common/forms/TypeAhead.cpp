@@ -21,11 +21,13 @@ int TypeAhead::find(const PickEntries& entries, int current, char c, std::uint32
   if (typed_.empty() || now - lastTick_ > kTicksPerSecond) typed_.clear();
   lastTick_ = now;
   if (typed_.size() < kLongestPrefix) typed_.push_back(c);
-  const int count = entries.count();
-  if (count < 1) return 0;
-  const int first = typed_.size() == 1 ? current + 1 : current;
-  for (int i = 0; i < count; ++i) {
-    const int n = (first - 1 + i) % count + 1;
+  // Entries past the filled ones are empty and match nothing: a damaged tree list may count
+  // millions of lines and fill none.
+  const int filled = entries.filled();
+  int first = typed_.size() == 1 ? current + 1 : current;
+  if (first < 1 || first > filled) first = 1;
+  for (int i = 0; i < filled; ++i) {
+    const int n = (first - 1 + i) % filled + 1;
     if (lastNameStartsWith(entries.entry(n), typed_)) return n;
   }
   return 0;
