@@ -1,6 +1,8 @@
 // The menu's protected actions and its function keys, run through vant on a scripted machine.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ShellRun.h"
 #include "common/files/MasterFile.h"
 #include "common/files/ModuleFile.h"
@@ -127,6 +129,17 @@ TEST_F(ShellAccessTest, IconEditorSetsAndDeletesAKeysApplication) {
   EXPECT_EQ(deleted.status, 0) << deleted.errors;
   EXPECT_TRUE(showsKeyLabel(snapImage("deleted.png"), 3, std::string(20, ' ')));
   EXPECT_TRUE(showsKeyLabel(snapImage("deleted.png"), 6, "11 Digit Calculator "));
+}
+
+TEST_F(ShellAccessTest, DamagedIconFileShowsWhatFits) {
+  {
+    std::ofstream out(install() / "MODULE3.DAT", std::ios::binary);
+    out << std::string(10 << 20, 'T') << "\r\n\x01\xff\r\n";  // no directory, no run file
+  }
+  const auto r = run({snap("main.png"), "key Ctrl+F3", snap("editor.txt"), "key Esc"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_TRUE(showsKeyLabel(snapImage("main.png"), 3, std::string(20, 'T')));
+  EXPECT_EQ(snapRows("editor.txt")[15].substr(11, 30), "    Title:" + std::string(20, 'T'));
 }
 
 TEST_F(ShellAccessTest, IconApplicationOnDriveAAsksForTheDisk) {
