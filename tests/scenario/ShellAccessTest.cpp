@@ -3,17 +3,19 @@
 
 #include <fstream>
 
+#include "../unit/TestMachine.h"
 #include "ShellRun.h"
 #include "common/files/MasterFile.h"
 #include "common/files/ModuleFile.h"
 #include "common/files/StoredPasswordFile.h"
 #include "common/forms/LinePassword.h"
 #include "common/screen/DRAWVGA.h"
+#include "shell/AccessControl.h"
 
 namespace vant::testing {
-namespace {
-
+namespace {}  // namespace
 const StoredPassword kAbc = encodeLinePassword("abc", 3);
+namespace {
 const std::vector<std::string> kToPage3 = {"type 3", "key Enter"};
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -166,3 +168,31 @@ TEST_F(ShellAccessTest, F8OpensThePromptAndExitComesBack) {
 
 }  // namespace
 }  // namespace vant::testing
+
+namespace vant::shell {
+namespace {
+
+TEST(PasswordGate, GrantsOnlyOnTheGatesExactYes) {
+  const struct {
+    const char* name;
+    const char* reply;  // what the gate leaves; nullptr: the gate never ran
+    bool granted;
+  } kCases[] = {{"yes", "\"YES\"\r\n", true},
+                {"no", "\"NO\"\r\n", false},
+                {"anything else", "\"MAYBE\"\r\n", false},
+                {"gate did not run", nullptr, false}};
+  for (const auto& c : kCases) {
+    files::testing::ScratchFolder folder;
+    testing::TestMachine m;
+    ASSERT_TRUE(m.pc.setCurrentDir(folder.path()));
+    m.pc.setCommandRunner([&](std::string_view line) {
+      EXPECT_EQ(line, "ORVLPAS");
+      if (c.reply) std::ofstream(folder.path() / "PASSWORD.DAT", std::ios::binary) << c.reply;
+    });
+    EXPECT_EQ(AccessControl(m.pc).PasswordGate(testing::kAbc), c.granted) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "PASSWORD.DAT")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vant::shell
