@@ -35,6 +35,10 @@ print(f"{'plain fill (the yardstick; medians of 5 repetitions)':<52}{fill:8.2f} 
 show("full redraw", us("BM_FullRedraw"), 20)
 if (launch := us("BM_BatchRunsHostTrue")) is not None:
     show("batch file running host true", launch)
+# A key's wait for its master password: a figure of its own, not a multiple of the fill.
+if (master := us("BM_MasterCheckFiftyHashes")) is not None:
+    print(f"{'master password check, 50 hashes, match last':<52}{master / 1000:8.2f} ms"
+          f"  (goal: under 300 ms: {'met' if master < 300e3 else 'missed'})")
 # The next two goals were 50 us and 15 ms when this machine filled in 5.5 us.
 if (build := us("BM_MainScreenBuild")) is not None:
     show("menu main screen build", build, 9)

@@ -74,7 +74,9 @@ void Orvlmnu::drawFunctionKeyLabels(const files::FolderListing& here) {
   labels_[7] = "Exit (Shell to DOS) ";
   for (int n = 1; n <= 8; ++n) {
     if (!here.hasFile(files::moduleFileName(n))) continue;
-    if (const auto app = files::readIconApp(pc_.currentDir(), n)) labels_[n - 1] = app->title;
+    // A title longer than the editor's field would run off its bar.
+    if (const auto app = files::readIconApp(pc_.currentDir(), n))
+      labels_[n - 1] = app->title.substr(0, blank.size());
   }
   for (int n = 1; n <= 8; ++n) {
     const std::string& label = labels_[n - 1];

@@ -129,16 +129,15 @@ std::optional<Orvlmnu::Next> Orvlmnu::dispatch(const std::string& key, bool righ
   const std::string up = upperKey(key);
   if (up == "T" && pageMode) return titlesKey();
   if (up == "E" && pageMode) return editPage();
-  if (const int scan = key::scanOf(key)) {
-    // The icon application editor and the function keys' actions are not here yet.
-    if (scan >= key::kCtrlF1 && scan <= key::kCtrlF8) return std::nullopt;
-    if (scan >= key::kF1 && scan <= key::kF8) return std::nullopt;
-  }
+  const int scan = key::scanOf(key);
+  if (scan >= key::kCtrlF1 && scan <= key::kCtrlF8) return iconEditor(scan - key::kCtrlF1 + 1);
   // Ctrl+Esc (or Esc by the right button) opens the Esc icon editor, never the exit.
-  if (key == key::kEscKey && (CTRLDOWN(pc_) || rightButtonHeld)) return std::nullopt;
+  if (key == key::kEscKey && (CTRLDOWN(pc_) || rightButtonHeld)) return iconEditor(9);
+  if (scan >= key::kF1 && scan <= key::kF8) return functionKey(scan - key::kF1 + 1);
   if (up == "S") {
     hidePointer();
     pressButton(button::kSetup);
+    if (!access_.actionGranted(files::ProtectedAction::Setup)) return Next::MainScreenBuild;
     runChild("ORVLSETP 2.0");
     return Next::MainScreenBuild;
   }
@@ -185,23 +184,12 @@ std::string Orvlmnu::mouseKey(int x, int y, int buttons, bool& rowChosen) {
 Orvlmnu::Next Orvlmnu::exitToDos() {
   hidePointer();
   pressButton(button::kEsc);
-  const auto restartMessage = [&] {
-    print(pc_, "");
-    textColour(pc_, 7);
-    print(pc_, "  To re-start Orvaldex ", LineEnd::No);
-    textColour(pc_, 14);
-    print(pc_, "VANT", LineEnd::No);
-    textColour(pc_, 7);
-    print(pc_, " type: ", LineEnd::No);
-    textColour(pc_, 12);
-    print(pc_, "VANT");
-    textColour(pc_, 7);
-  };
+  if (!access_.actionGranted(files::ProtectedAction::DosExit)) return Next::MainScreenBuild;
   if (const auto escApp = files::readIconApp(pc_.currentDir(), 9)) {
     setTextScreen(pc_);
     SETDRIVE(pc_, escApp->driveLetter);
     CHANGEDIR(pc_, escApp->driveLetter + ":\\" + escApp->directory);
-    restartMessage();
+    printRestartMessage("VANT");
     emptyKeyboard();
     STUFFKEYS(pc_, escApp->runFile + std::string(key::kEnterKey));
   } else {
@@ -209,7 +197,7 @@ Orvlmnu::Next Orvlmnu::exitToDos() {
     textColour(pc_, 7, 0);
     CHANGEDIR(pc_, "C:\\");
     clearScreen(pc_);
-    restartMessage();
+    printRestartMessage("VANT");
   }
   pc_.presentIfChanged();
   return Next::End;

@@ -12,6 +12,7 @@
 #include "common/screen/Button.h"
 #include "common/screen/HeaderLine.h"
 #include "pc/VirtualPc.h"
+#include "shell/AccessControl.h"
 
 namespace vant::shell {
 
@@ -69,6 +70,14 @@ class Orvlmnu {
   void waitForContinue(std::string_view prompt);
   void runChild(std::string_view commandLine);
 
+  // The function keys and the icon application editor (module 9: the Esc application).
+  Next functionKey(int n);
+  Next iconEditor(int module);
+  void runCalculator();
+  void runStatusScreen();
+  void dosShell();
+  void printRestartMessage(std::string_view command);
+
   // The opening banner and the tree update of a fresh start.
   void openingBanner();
   void updateDirectoryTree();
@@ -97,6 +106,7 @@ class Orvlmnu {
   std::string pageTitle_;
   std::array<std::string, files::kPageCount> pageTitles_;
   MousePointer pointer_;
+  AccessControl access_{pc_};
   int mouseX_ = 0, mouseY_ = 0, mouseButtons_ = 0;
   bool pointerPlaced_ = false;
   ClockRefresher clock_;

@@ -129,7 +129,8 @@ Orvlmnu::Next Orvlmnu::choiceProcessing() {
     hidePointer();
     return Next::PanelCycle;
   }
-  // Line passwords are checked here once the access control is in place.
+  if (!access_.lineGranted(lines_[n])) return Next::MainScreenBuild;
+  showPointer();
   return launch(n);
 }
 
@@ -160,6 +161,7 @@ Orvlmnu::Next Orvlmnu::titlesKey() {
 Orvlmnu::Next Orvlmnu::editPage() {
   hidePointer();
   pressButton(button::kEditApplications);
+  if (!access_.actionGranted(files::ProtectedAction::Editor)) return Next::MainScreenBuild;
   files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), 0});
   runChild("ORVLEDIT 2.0");
   return Next::MainScreenBuild;

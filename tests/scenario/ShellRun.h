@@ -105,6 +105,25 @@ inline ::testing::AssertionResult showsCells(const SnapImage& snap, std::string_
                    x + 8 * static_cast<int>(text.size()) - 1, y + 15);
 }
 
+// The page the main screen shows: its number and its title in page mode.
+inline ::testing::AssertionResult showsPage(const SnapImage& snap, int page,
+                                            const std::string& title) {
+  if (!snap.isGraphics()) return ::testing::AssertionFailure() << "not the graphics screen";
+  if (auto number = showsTallText(snap, std::to_string(page), 576, 70, 9, 14, 0); !number) {
+    return number;
+  }
+  return showsTallText(snap, title, 312, 70, 8, 15, 0);
+}
+
+// Titles mode: its heading and the number of the titles screen.
+inline ::testing::AssertionResult showsTitles(const SnapImage& snap, int screen) {
+  if (!snap.isGraphics()) return ::testing::AssertionFailure() << "not the graphics screen";
+  if (auto number = showsTallText(snap, std::to_string(screen), 576, 70, 9, 14, 0); !number) {
+    return number;
+  }
+  return showsTallText(snap, "Page Titles", 315, 70, 9, 15, 0);
+}
+
 struct RunResult {
   int status = -1;
   std::string errors;

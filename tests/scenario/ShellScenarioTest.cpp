@@ -20,24 +20,6 @@ std::string newPageFile(const std::string& title) {
   return text;
 }
 
-// The page the main screen shows: its number and its title in page mode.
-::testing::AssertionResult showsPage(const SnapImage& snap, int page, const std::string& title) {
-  if (!snap.isGraphics()) return ::testing::AssertionFailure() << "not the graphics screen";
-  if (auto number = showsTallText(snap, std::to_string(page), 576, 70, 9, 14, 0); !number) {
-    return number;
-  }
-  return showsTallText(snap, title, 312, 70, 8, 15, 0);
-}
-
-// Titles mode: its heading and the number of the titles screen.
-::testing::AssertionResult showsTitles(const SnapImage& snap, int screen) {
-  if (!snap.isGraphics()) return ::testing::AssertionFailure() << "not the graphics screen";
-  if (auto number = showsTallText(snap, std::to_string(screen), 576, 70, 9, 14, 0); !number) {
-    return number;
-  }
-  return showsTallText(snap, "Page Titles", 315, 70, 9, 15, 0);
-}
-
 using ShellStartTest = ShellRun;
 
 TEST_F(ShellStartTest, FreshStartUpdatesTheTreeReturningStartRestoresTheView) {
@@ -344,7 +326,6 @@ TEST_F(ShellLaunchTest, PromptsShowAroundTheProgramAndTheMenuComesBackToItsPage)
       {"fast load, after prompt", "B", "", "Take the work disk out", anyKey, true, true},
       {"resident, after prompt", "N", "", "All done here", enter, true, false},
       {"resident, before prompt", "N", "Ready when you are", "", enter, false, false},
-      {"password only, still resident", "Y", "Get set", "", enter, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,6 +17,11 @@ namespace vant::files {
 namespace {
 
 constexpr char kLoggedMark = '*';
+// A function key is checked against up to 50 hashes in turn, so one must cost about 2 ms, not
+// the 150 ms of libsodium's interactive level: still a salted Argon2id a file thief must attack
+// one password at a time.
+constexpr unsigned long long kHashPasses = 3;
+constexpr std::size_t kHashMemoryBytes = 2 << 20;
 
 std::optional<FieldReader> openMasterFile(const std::filesystem::path& dir) {
   std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kMasterFile));
@@ -49,8 +54,7 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 bool passwordMatches(const std::string& stored, std::string_view typed) {
   if (!isPasswordHash(stored)) return stored == typed;
   if (sodium_init() < 0) return false;
-  return crypto_pwhash_str_needs_rehash(stored.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0 &&
+  return crypto_pwhash_str_needs_rehash(stored.c_str(), kHashPasses, kHashMemoryBytes) == 0 &&
          crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
 }
 
@@ -63,8 +67,7 @@ bool isPasswordHash(std::string_view password) {
 std::optional<std::string> hashMasterPassword(std::string_view typed) {
   if (sodium_init() < 0) return std::nullopt;
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, typed.data(), typed.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+  if (crypto_pwhash_str(hash, typed.data(), typed.size(), kHashPasses, kHashMemoryBytes) != 0) {
     return std::nullopt;
   }
   return std::string(hash);

@@ -9,6 +9,7 @@
 #include "common/files/LineForms.h"
 #include "common/files/SafeFile.h"
 #include "common/files/SwitchFile.h"
+#include "pc/text/Ascii.h"
 
 namespace vant::files {
 
@@ -65,12 +66,7 @@ std::string pageFileName(int page) {
 std::optional<int> pageOfFileName(std::string_view name) {
   for (int page = 1; page <= kPageCount; ++page) {
     const std::string expected = pageFileName(page);
-    if (name.size() == expected.size() &&
-        std::equal(name.begin(), name.end(), expected.begin(), [](char a, char b) {
-          return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
-        })) {
-      return page;
-    }
+    if (ascii::equalsIgnoringCase(name, expected)) return page;
   }
   return std::nullopt;
 }
