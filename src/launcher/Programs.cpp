@@ -1,5 +1,6 @@
 #include "launcher/Programs.h"
 
+#include "editor/Orvledit.h"
 #include "gate/Orvlpas.h"
 #include "shell/Orvlmnu.h"
 #include "tree/Orvltree.h"
@@ -13,6 +14,9 @@ void registerPrograms(pc::CommandInterpreter& interpreter,
   });
   interpreter.registerProgram("ORVLMNU", [](pc::VirtualPc& pc, std::string_view tail) {
     return shell::Orvlmnu(pc).run(tail);
+  });
+  interpreter.registerProgram("ORVLEDIT", [](pc::VirtualPc& pc, std::string_view tail) {
+    return editor::Orvledit(pc).run(tail);
   });
   interpreter.registerProgram("ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) {
     return tree::Orvltree(pc).run(tail);

@@ -287,9 +287,13 @@ TEST_F(ShellPageTest, EmptyLinesAndEditHandThePageToTheEditor) {
     std::string handOver;  // APP.DAT afterwards; "" for none
   };
   const Case cases[] = {
-      {"empty line, Yes", true, {"type 4", "key Enter", "key y"}, "\"PAGE3.DAT\",4\r\n"},
+      // The editor's form left with Esc three times: nothing was typed, so nothing is asked.
+      {"empty line, Yes",
+       true,
+       {"type 4", "key Enter", "key y", "key Esc", "key Esc", "key Esc"},
+       "\"PAGE3.DAT\",4\r\n"},
       {"empty line, Esc", true, {"type 4", "key Enter", "key Esc"}, ""},
-      {"edit the page", true, {"key e"}, "\"PAGE3.DAT\",0\r\n"},
+      {"edit the page", true, {"key e", "key Esc"}, "\"PAGE3.DAT\",0\r\n"},
       {"edit in titles mode", false, {"key E"}, ""},
   };
   for (const Case& c : cases) {
@@ -302,7 +306,7 @@ TEST_F(ShellPageTest, EmptyLinesAndEditHandThePageToTheEditor) {
     const auto r = run(script);
     EXPECT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(read(install() / "APP.DAT"), c.handOver);
-    // The editor is not there yet: the menu comes back with its main screen.
+    // The menu comes back with its main screen.
     const SnapImage after = snapImage("after.png");
     EXPECT_TRUE(c.pageMode ? showsPage(after, 3, "Work") : showsTitles(after, 1));
   }

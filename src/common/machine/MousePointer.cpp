@@ -22,4 +22,10 @@ void MousePointer::show(pc::VirtualPc& pc) {
   hidden_ = false;
 }
 
+void MousePointer::waitForRelease(pc::VirtualPc& pc) const {
+  if (!present_) return;
+  int x = 0, y = 0, buttons = 1;
+  while (buttons != 0) MOUSESTATE(pc, x, y, buttons);
+}
+
 }  // namespace vant

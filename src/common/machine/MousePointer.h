@@ -13,6 +13,10 @@ class MousePointer {
   bool present() const { return present_; }
   void hide(pc::VirtualPc& pc);
   void show(pc::VirtualPc& pc);
+  // After a screen that reset the driver itself (the pick list): the pointer is hidden now.
+  void assumeHidden() { hidden_ = true; }
+  // Waits until no button is held (at once without a mouse).
+  void waitForRelease(pc::VirtualPc& pc) const;
 
  private:
   bool present_ = false;
