@@ -35,6 +35,9 @@ print(f"{'plain fill (the yardstick; medians of 5 repetitions)':<52}{fill:8.2f} 
 show("full redraw", us("BM_FullRedraw"), 20)
 if (launch := us("BM_BatchRunsHostTrue")) is not None:
     show("batch file running host true", launch)
+if (find := us("BM_FindFilter800Lines")) is not None:
+    print(f"{'find box: filtering 800 titles on a key':<52}{find:8.2f} us"
+          f"  (goal: under 1 ms: {'met' if find < 1000 else 'missed'})")
 # A key's wait for its master password: a figure of its own, not a multiple of the fill.
 if (master := us("BM_MasterCheckFiftyHashes")) is not None:
     print(f"{'master password check, 50 hashes, match last':<52}{master / 1000:8.2f} ms"

@@ -14,6 +14,12 @@
 #include "shell/ShellButtons.h"
 
 namespace vant::shell {
+namespace {
+
+// Ctrl+F, as the keyboard sends it.
+constexpr std::string_view kCtrlF = "\x06";
+
+}  // namespace
 
 int Orvlmnu::run(std::string_view /*commandTail*/) {
   if (!startUp()) return 0;
@@ -148,6 +154,7 @@ std::optional<Orvlmnu::Next> Orvlmnu::dispatch(const std::string& key, bool righ
     PRINTXY(fb(), "\xFE\xFE", 242, 125, 1, 7);
     return Next::SelectionLoopStart;
   }
+  if (key == "/" || key == kCtrlF) return findBox();
   return std::nullopt;
 }
 

@@ -73,6 +73,7 @@ class Orvlmnu {
   // The function keys and the icon application editor (module 9: the Esc application).
   Next functionKey(int n);
   Next iconEditor(int module);
+  Next findBox();
   void runCalculator();
   void runStatusScreen();
   void dosShell();

@@ -196,3 +196,28 @@ TEST(PasswordGate, GrantsOnlyOnTheGatesExactYes) {
 
 }  // namespace
 }  // namespace vant::shell
+
+namespace vant::testing {
+namespace {
+
+using ShellFindTest = ShellRun;
+
+TEST_F(ShellFindTest, FindBoxStartsTheChosenLineAndEscRestoresTheScreen) {
+  writePage(2, "Tools", {app("Text Editor", "true", "N"), app("Marker", "touch found.ran", "N")});
+  writePage(5, "More", {app("Mark Down", "true", "N")});
+  const auto r = run({snap("before.png"), "key /", "type ark", snap("box.txt"), "key Esc",
+                      snap("after.png"), "key Ctrl+F", "type mark", "key Down", "key Up",
+                      "key Enter", "expect-file FOUND.RAN", snap("back.png")});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  const SnapImage before = snapImage("before.png"), after = snapImage("after.png");
+  // The header's clock moves on; everything the box covered is as it was.
+  int changed = 0;
+  for (int y = 56; y <= 448; ++y) {
+    for (int x = 300; x <= 608; ++x) changed += before.at(x, y) != after.at(x, y);
+  }
+  EXPECT_EQ(changed, 0) << "Esc leaves the screen as it was";
+  EXPECT_TRUE(showsPage(snapImage("back.png"), 2, "Tools"));
+}
+
+}  // namespace
+}  // namespace vant::testing

@@ -20,6 +20,7 @@ TEST(Script, KeyNamesBecomeKeyStrings) {
       {"key F1", std::string("\0;", 2)},
       {"key F10", std::string("\0D", 2)},
       {"key Ctrl+F8", std::string("\0e", 2)},
+      {"key Ctrl+f", "\x06"},
       {"key PgDn", std::string("\0Q", 2)},
       {"key Alt+X", std::string("\0-", 2)},
       {"key Alt+1", std::string("\0x", 2)},

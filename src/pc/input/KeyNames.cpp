@@ -56,6 +56,9 @@ std::optional<std::string> keyStringForName(std::string_view name) {
   if (auto f = functionNumber(name)) return extendedKey(scan::kF1 - 1 + *f);
   if (name.size() > 5 && ascii::equalsIgnoringCase(name.substr(0, 5), "Ctrl+")) {
     if (auto f = functionNumber(name.substr(5))) return extendedKey(scan::kCtrlF1 - 1 + *f);
+    // Ctrl+letter types the letter's control code, as the keyboard does.
+    const char letter = ascii::upper(name[5]);
+    if (name.size() == 6 && letter >= 'A' && letter <= 'Z') return std::string(1, letter - 'A' + 1);
   }
   if (name.size() == 5 && ascii::equalsIgnoringCase(name.substr(0, 4), "Alt+")) {
     const char c = name[4];
