@@ -13,6 +13,7 @@
 #include "pc/dos/HostFolder.h"
 #include "pc/dos/Wildcard.h"
 #include "pc/host/HostSession.h"
+#include "pc/input/ScanCodes.h"
 #include "pc/text/Ascii.h"
 
 namespace vant::pc {
@@ -402,12 +403,41 @@ void CommandInterpreter::showPrompt() {
 std::string CommandInterpreter::readLine() {
   std::string line;
   TextScreen& screen = pc_.video().textScreen();
+  const int startRow = screen.cursorRow(), startColumn = screen.cursorColumn();
+  // Shows a recalled line in place of the one typed so far.
+  const auto replaceLine = [&](std::string recalled) {
+    screen.setCursor(startRow, startColumn);
+    std::string shown = recalled;
+    if (shown.size() < line.size()) shown.append(line.size() - shown.size(), ' ');
+    screen.print(shown);
+    const int end = startColumn - 1 + static_cast<int>(recalled.size());
+    screen.setCursor(startRow + end / 80, end % 80 + 1);
+    line = std::move(recalled);
+  };
   for (;;) {
     const std::string key = pc_.readKey();
     if (key.empty()) continue;
     if (key == "\r") {
       pc_.video().print("", true);
+      history_.add(line);
       return line;
+    }
+    if (key.size() == 2 && key[0] == '\0') {
+      const auto scan = static_cast<unsigned char>(key[1]);
+      if (scan == scan::kUp) {
+        if (auto recalled = history_.previous()) replaceLine(std::move(*recalled));
+      } else if (scan == scan::kDown) {
+        replaceLine(history_.next().value_or(""));
+      } else if (scan == scan::kF1 + 2) {
+        // The rest of the last line from where the typing stands.
+        const std::string* last = history_.newest();
+        if (last && last->size() > line.size()) {
+          const std::string rest = last->substr(line.size());
+          line += rest;
+          pc_.video().print(rest, false);
+        }
+      }
+      continue;
     }
     if (key == "\b") {
       if (line.empty()) continue;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pc/VirtualPc.h"
+#include "pc/command/LineHistory.h"
 
 namespace vant::pc {
 
@@ -32,6 +33,8 @@ class CommandInterpreter {
   // The prompt: reads command lines from the keyboard (stuffed keys first) until EXIT.
   void runInteractive();
   bool exitRequested() const { return exitRequested_; }
+  // The prompt's recalled lines are kept in this file from now on (and read from it now).
+  void keepHistoryIn(std::filesystem::path file) { history_.useFile(std::move(file)); }
   // The exit status of the last program run: its own, or kNotRun when the command was not
   // found or could not start. Internal commands leave it as it was, as they left ERRORLEVEL.
   int exitStatus() const { return exitStatus_; }
@@ -79,6 +82,7 @@ class CommandInterpreter {
   bool echoOn_ = true;
   bool calling_ = false;  // CALL: a batch file named next returns here
   bool exitRequested_ = false;
+  LineHistory history_;
   int exitStatus_ = 0;
 };
 
