@@ -1,5 +1,6 @@
 #include "common/files/DataFileCheck.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -83,7 +84,9 @@ bool isChoice(std::string_view text, std::string_view choices) {
   }
 }
 
+// An empty drive is left to the page's own check: it only matters where lines follow it.
 std::string driveFault(std::string_view drive) {
+  if (drive.empty()) return "";
   const bool letter = drive.size() == 2 && drive[1] == ':' && ascii::upper(drive[0]) >= 'A' &&
                       ascii::upper(drive[0]) <= 'Z';
   return letter ? "" : "the drive " + inQuotes(drive) + " is not a letter and a colon";
@@ -426,7 +429,10 @@ std::vector<FileProblem> checkDataFiles(const fs::path& dir) {
       check.add(1, "cannot be read");
       continue;
     }
+    const std::size_t first = problems.size();
     known.checker(*bytes, check);
+    std::stable_sort(problems.begin() + static_cast<std::ptrdiff_t>(first), problems.end(),
+                     [](const FileProblem& a, const FileProblem& b) { return a.line < b.line; });
   }
   return problems;
 }

@@ -63,8 +63,8 @@ std::optional<std::string> FieldReader::readString() {
     if (problems_) {
       if (pos_ >= bytes_.size() || bytes_[pos_] != '"') {
         note(start,
-             "the quote is not closed: the item runs to the line end, taking the commas "
-             "and items after it, and the record goes on into the following lines");
+             "the quote is not closed: the item runs to the line end, with the commas "
+             "and items after the quote in it");
       } else {
         std::size_t after = pos_ + 1;
         while (after < bytes_.size() && bytes_[after] == ' ') ++after;
