@@ -9,17 +9,17 @@ namespace vant::launcher {
 // The keys of a desktop entry file's [Desktop Entry] group that an import needs. Strings have
 // their escapes (\s \n \t \r \\) resolved; localised keys (Name[de]) are not read.
 struct DesktopEntry {
-  std::string type;
-  std::string name;
-  std::string exec;
-  std::string tryExec;
-  std::string path;  // the working folder; "" = none given
+  std::string type = {};
+  std::string name = {};
+  std::string exec = {};
+  std::string tryExec = {};
+  std::string path = {};  // the working folder; "" = none given
   bool terminal = false;
   bool noDisplay = false;
   bool hidden = false;
-  std::vector<std::string> categories;
-  std::vector<std::string> onlyShowIn;
-  std::vector<std::string> notShowIn;
+  std::vector<std::string> categories = {};
+  std::vector<std::string> onlyShowIn = {};
+  std::vector<std::string> notShowIn = {};
 };
 
 // nullopt when the text has no [Desktop Entry] group. Later groups (actions) are ignored, and so

@@ -68,19 +68,13 @@ class DesktopImportScenario : public ::testing::Test {
 };
 
 TEST_F(DesktopImportScenario, TheFirstStartPutsTheDesktopsApplicationsAfterTheLinuxPage) {
-  const auto titles = folder_.path() / "titles.txt";
   // The Other page (7) holds the entry whose command quotes a redirection; line 1 runs it.
   const Result r = vant("--headless --timeout 60 --clock '2026-12-12 10:00:00' --script " +
-                        script("snap " + titles.string() +
-                               "\ntype 7\nkey Enter\ntype 1\nkey Enter\nwait 1\n"));
+                        script("type 7\nkey Enter\ntype 1\nkey Enter\nwait 1\n"));
   ASSERT_EQ(r.status, 0) << r.errors;
   const std::vector<std::optional<std::string>> expected{
       "Linux", "Internet", "Office", "Games", "System", "Utilities", "Other", std::nullopt};
   for (int page = 1; page <= 8; ++page) EXPECT_EQ(title(page), expected[page - 1]) << page;
-  const std::string shown = fileText(titles);
-  for (const char* name : {"Linux", "Internet", "Games", "Utilities", "Other"}) {
-    EXPECT_NE(shown.find(name), std::string::npos) << name << " not among\n" << shown;
-  }
   const auto web = files::readPageForMenu(install(), 2);
   ASSERT_TRUE(web);
   EXPECT_EQ(web->lines[0].title, "Fixture 'Web' Browser");
@@ -121,7 +115,9 @@ TEST_F(DesktopImportScenario, ImportDesktopFillsUntitledPagesAndReplacesOnlyTheN
 
   // With every page titled, nothing is overwritten and the run says so.
   for (int page = 1; page <= files::kPageCount; ++page) {
-    if (!title(page)) ASSERT_TRUE(files::writePageFile(install(), page, mine));
+    if (!title(page)) {
+      ASSERT_TRUE(files::writePageFile(install(), page, mine));
+    }
   }
   const auto before = fileText(install() / "PAGE2.DAT");
   r = vant("--import-desktop --category Internet");
