@@ -49,9 +49,9 @@ class DesktopImportScenario : public ::testing::Test {
     const std::string command =
         "env -u XDG_CURRENT_DESKTOP HOME='" + home().string() + "' XDG_CONFIG_HOME='" +
         (folder_.path() / "config").string() + "' XDG_DATA_HOME='" + (data / "home").string() +
-        "' XDG_DATA_DIRS='" + (data / "system").string() + "' timeout -s KILL 120 " +
-        VANT_BINARY + " --install '" + install().string() + "' " + arguments + " >'" +
-        out.string() + "' 2>'" + err.string() + "' </dev/null";
+        "' XDG_DATA_DIRS='" + (data / "system").string() + "' timeout -s KILL 120 " + VANT_BINARY +
+        " --install '" + install().string() + "' " + arguments + " >'" + out.string() + "' 2>'" +
+        err.string() + "' </dev/null";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(out), fileText(err)};
   }
