@@ -140,6 +140,10 @@ TEST(DesktopImportTest, EntriesThatCannotBeShownOrRunAreLeftOut) {
   for (const auto& c : cases) {
     EXPECT_EQ(appLineOf(c.entry, rules).has_value(), c.kept) << c.why;
   }
+  // Path names the folder the line runs in.
+  const auto placed = appLineOf(with([](auto& e) { e.path = "/srv"; }), rules);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->drive + placed->directory, "D:srv");
 }
 
 TEST(DesktopImportTest, TitlesAreCutToTheLineInThePcCharacterSetWithoutDoubleQuotes) {
