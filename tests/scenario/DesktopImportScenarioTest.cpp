@@ -43,7 +43,10 @@ class DesktopImportScenario : public ::testing::Test {
   // vant with the fixture as the desktop's data folders (or none at all), a home of its own
   // and no desktop named.
   Result vant(const std::string& arguments, bool fixtureDesktop = true) {
-    const fs::path data = fixtureDesktop ? kFixture : folder_.path() / "no-desktop";
+    return vantWithDesktop(arguments, fixtureDesktop ? kFixture : folder_.path() / "no-desktop");
+  }
+  // data holds home/applications and system/applications.
+  Result vantWithDesktop(const std::string& arguments, const fs::path& data) {
     const auto out = folder_.path() / "stdout.txt";
     const auto err = folder_.path() / "stderr.txt";
     const std::string command =
@@ -124,6 +127,29 @@ TEST_F(DesktopImportScenario, ImportDesktopFillsUntitledPagesAndReplacesOnlyTheN
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.errors.find("no untitled page is left for Internet"), std::string::npos);
   EXPECT_EQ(fileText(install() / "PAGE2.DAT"), before);
+}
+
+TEST_F(DesktopImportScenario, AProgramNamedByItsFullPathRunsFromItsDrive) {
+  // A program that no PATH folder holds, in the home folder (drive C:).
+  const fs::path tool = home() / "tools" / "fixture-tool";
+  fs::create_directories(tool.parent_path());
+  std::ofstream(tool) << "#!/bin/sh\necho \"ran $1\" > \"$HOME/TOOL.TXT\"\n";
+  fs::permissions(tool, fs::perms::owner_all);
+  const fs::path data = folder_.path() / "desktop";
+  fs::create_directories(data / "home" / "applications");
+  std::ofstream(data / "home" / "applications" / "tool.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Tool\nTerminal=true\nCategories=Development;\n"
+      << "Exec=" << tool.string() << " today %f\n"
+      << "[Desktop Entry]\n";
+  ASSERT_EQ(vant("--headless true", false).status, 0);
+  const Result r = vantWithDesktop("--import-desktop", data);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.output, "Page 2: Development, 1 application\n");
+  const auto page = files::readPageForMenu(install(), 2);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->lines[0].runFile, "C:\\tools\\fixture-tool today");
+  EXPECT_EQ(vant("--headless '" + page->lines[0].runFile + "'").status, 0);
+  EXPECT_EQ(fileText(home() / "TOOL.TXT"), "ran today\n");
 }
 
 TEST_F(DesktopImportScenario, CheckTellsEachFaultAsFileLineAndExitsOneWhenThereIsOne) {
