@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "launcher/DataCommands.h"
 #include "launcher/Help.h"
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
       std::cout << "vant " VANT_VERSION "\n";
       return 0;
     }
+    if (options.check) return launcher::runCheck(options, std::cout, std::cerr);
+    if (options.importDesktop) return launcher::runDesktopImport(options, std::cout, std::cerr);
     return run(options);
   } catch (const launcher::OptionError& e) {
     std::cerr << "vant: " << e.what() << '\n' << launcher::kUsage;

@@ -83,8 +83,8 @@ class BuildFolder {
 
 // Builds the installation apart and renames it into place, so that a start killed part-way leaves
 // no folder without CONFIG.IFO or the first page behind for every later start to stumble on.
-std::string install(const fs::path& dir, const DosPlace& place, const files::PageFile& firstPage,
-                    const InstallStepDone& stepDone) {
+std::string install(const fs::path& dir, const DosPlace& place,
+                    const std::vector<files::PageFile>& pages, const InstallStepDone& stepDone) {
   const fs::path parent = dir.parent_path();
   const std::string name = dir.filename().string();
   std::error_code ec;
@@ -96,8 +96,10 @@ std::string install(const fs::path& dir, const DosPlace& place, const files::Pag
     return "cannot write " + (dir / files::kConfigFile).string();
   }
   stepDone("config");
-  if (!files::writePageFile(build.path(), 1, firstPage)) {
-    return "cannot write " + (dir / files::pageFileName(1)).string();
+  for (int page = 1; page <= static_cast<int>(pages.size()) && page <= files::kPageCount; ++page) {
+    if (!files::writePageFile(build.path(), page, pages[static_cast<std::size_t>(page - 1)])) {
+      return "cannot write " + (dir / files::pageFileName(page)).string();
+    }
   }
   stepDone("page");
   if (!writeFont(build.path())) return "cannot write " + (dir / "orvlfont.ifo").string();
@@ -123,14 +125,15 @@ fs::path defaultInstallDir() {
 }
 
 std::string ensureInstallation(const fs::path& dir, const DosPlace& place,
-                               const files::PageFile& firstPage, const InstallStepDone& stepDone) {
+                               const std::vector<files::PageFile>& pages,
+                               const InstallStepDone& stepDone) {
   const fs::path target = dir.has_filename() ? dir : dir.parent_path();
   const InstallStepDone noted = stepDone ? stepDone : [](std::string_view) {};
   std::error_code ec;
   // Also when the installation exists: another start may have finished beside a killed one.
   removeAbandonedBuilds(target.parent_path(), target.filename().string());
   if (!fs::exists(target, ec)) {
-    if (auto error = install(target, place, firstPage, noted); !error.empty()) return error;
+    if (auto error = install(target, place, pages, noted); !error.empty()) return error;
   }
   if (!fs::is_directory(target, ec)) {
     return "cannot create the installation directory " + target.string();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/files/PageFile.h"
 
@@ -21,13 +22,13 @@ struct DosPlace {
 using InstallStepDone = std::function<void(std::string_view step)>;
 
 // When dir does not exist, creates it as an installer would: CONFIG.IFO naming place (with an
-// empty third item and blanking on), orvlfont.ifo and firstPage as PAGE1.DAT. The new directory
-// appears whole or not at all, however the run ends. An existing directory only gains
+// empty third item and blanking on), orvlfont.ifo and pages as PAGE1.DAT, PAGE2.DAT and on. The new
+// directory appears whole or not at all, however the run ends. An existing directory only gains
 // orvlfont.ifo, the shipped font, when it lacks it, and loses the temporary files of writers
 // that were killed: nothing there is ever overwritten, and a missing CONFIG.IFO stays missing for
 // the menu to report. Returns an error text, empty on success.
 std::string ensureInstallation(const std::filesystem::path& dir, const DosPlace& place,
-                               const files::PageFile& firstPage,
+                               const std::vector<files::PageFile>& pages,
                                const InstallStepDone& stepDone = {});
 
 }  // namespace vant::launcher

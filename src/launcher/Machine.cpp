@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "launcher/DesktopImportCommand.h"
 #include "launcher/FirstPage.h"
 #include "launcher/Installation.h"
 #include "launcher/MachineSettings.h"
@@ -52,10 +53,17 @@ std::optional<Machine> setUpMachine(const Options& options, std::string& error) 
     place = placeOf(dos, installDir);
   }
   const DosPlace homePlace = placeOf(dos, home).value_or(DosPlace{"C:", ""});
-  error = ensureInstallation(installDir, *place, firstPage(homePlace));
+  std::vector<files::PageFile> pages{firstPage(homePlace)};
+  // Reading the desktop's entries is for the first start only.
+  const bool newInstallation = !std::filesystem::exists(installDir, ignored);
+  if (newInstallation) {
+    for (auto& page : desktopPagesForInstallation(hostImportRules(dos, homePlace)))
+      pages.push_back(std::move(page));
+  }
+  error = ensureInstallation(installDir, *place, pages);
   if (!error.empty()) return std::nullopt;
   dos.printers() = *printers;
-  return Machine{std::move(dos), installDir, std::move(warnings)};
+  return Machine{std::move(dos), installDir, std::move(warnings), newInstallation};
 }
 
 }  // namespace vant::launcher

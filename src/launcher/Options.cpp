@@ -9,7 +9,8 @@ namespace vant::launcher {
 const char* const kUsage =
     "usage: vant [--headless] [--script FILE] [--install DIR] [--drive X=DIR]...\n"
     "            [--clock \"YYYY-MM-DD HH:MM:SS\"] [--timeout SECONDS] [COMMAND LINE...]\n"
-    "       vant --help | -h | --version\n";
+    "       vant --help | -h | --version | --check [--install DIR]\n"
+    "       vant --import-desktop [--category NAME] [--page N] [--install DIR]\n";
 
 namespace {
 
@@ -27,6 +28,15 @@ DriveOption parseDrive(const std::string& text) {
     throw OptionError("--drive needs LETTER=FOLDER, not '" + text + "'");
   }
   return {ascii::upper(text[0]), text.substr(2)};
+}
+
+int parsePage(const std::string& text) {
+  int page = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), page);
+  if (ec != std::errc{} || end != text.data() + text.size() || page < 1 || page > 40) {
+    throw OptionError("--page needs a page number from 1 to 40, not '" + text + "'");
+  }
+  return page;
 }
 
 }  // namespace
@@ -57,6 +67,14 @@ Options parseOptions(const std::vector<std::string>& args) {
       options.installDir = value(arg);
     else if (arg == "--drive")
       options.drives.push_back(parseDrive(value(arg)));
+    else if (arg == "--check")
+      options.check = true;
+    else if (arg == "--import-desktop")
+      options.importDesktop = true;
+    else if (arg == "--category")
+      options.importCategory = value(arg);
+    else if (arg == "--page")
+      options.importPage = parsePage(value(arg));
     else if (arg == "--timeout")
       options.timeoutSeconds = parseSeconds(value(arg));
     else if (arg == "--clock") {
@@ -68,6 +86,8 @@ Options parseOptions(const std::vector<std::string>& args) {
       throw OptionError("unknown option " + arg);
     }
   }
+  if ((options.importCategory || options.importPage) && !options.importDesktop)
+    throw OptionError("--category and --page go with --import-desktop");
   for (; i < args.size(); ++i) {
     if (!options.commandLine.empty()) options.commandLine += ' ';
     options.commandLine += args[i];

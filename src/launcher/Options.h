@@ -25,6 +25,10 @@ struct Options {
   std::string commandLine;  // what the interpreter runs first; empty starts the menu
   bool help = false;
   bool version = false;
+  bool check = false;  // check the installation's data files and end
+  bool importDesktop = false;
+  std::optional<std::string> importCategory;  // --category, with --import-desktop
+  std::optional<int> importPage;              // --page, with --import-desktop
 };
 
 struct OptionError : std::runtime_error {

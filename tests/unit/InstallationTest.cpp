@@ -42,7 +42,7 @@ class InstallationTest : public ::testing::Test {
   }
   fs::path dir() const { return folder_.path() / "vant"; }
   std::string install(const InstallStepDone& stepDone = {}) const {
-    return ensureInstallation(dir(), place_, page_, stepDone);
+    return ensureInstallation(dir(), place_, {page_}, stepDone);
   }
 
   // Runs a first start in a child process; stopAt, when given, kills it there.
@@ -78,7 +78,7 @@ TEST_F(InstallationTest, KilledAfterAnyStepTheNextStartFindsAWholeInstallation) 
   std::vector<std::string> steps;
   {
     files::testing::ScratchFolder counting;
-    ensureInstallation(counting.path() / "vant", place_, page_,
+    ensureInstallation(counting.path() / "vant", place_, {page_},
                        [&](std::string_view step) { steps.emplace_back(step); });
   }
   ASSERT_GE(steps.size(), 4u);

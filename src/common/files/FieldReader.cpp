@@ -1,8 +1,17 @@
 #include "common/files/FieldReader.h"
 
+#include <algorithm>
+
 #include "common/files/NumericValue.h"
 
 namespace vant::files {
+
+void FieldReader::note(std::size_t pos, std::string text) {
+  if (!problems_) return;
+  const auto lineEnds =
+      std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos), '\n');
+  problems_->push_back({firstLine_ + static_cast<int>(lineEnds), std::move(text)});
+}
 
 std::size_t FieldReader::lineEndLength(std::size_t pos) const {
   if (pos < bytes_.size() && bytes_[pos] == '\n') return 1;
@@ -44,11 +53,24 @@ std::optional<std::string> FieldReader::readString() {
   while (pos_ < bytes_.size() && bytes_[pos_] == ' ') ++pos_;
 
   std::string item;
-  if (bytes_[pos_] == '"') {
-    ++pos_;
+  lastQuoted_ = bytes_[pos_] == '"';
+  if (lastQuoted_) {
+    const std::size_t start = pos_++;
     // A missing closing quote ends the item at the line end, not at the end of the file.
     while (pos_ < bytes_.size() && bytes_[pos_] != '"' && lineEndLength(pos_) == 0) {
       item += bytes_[pos_++];
+    }
+    if (problems_) {
+      if (pos_ >= bytes_.size() || bytes_[pos_] != '"') {
+        note(start,
+             "the quote is not closed: the item runs to the line end, with the commas "
+             "and items after the quote in it");
+      } else {
+        std::size_t after = pos_ + 1;
+        while (after < bytes_.size() && bytes_[after] == ' ') ++after;
+        if (after < bytes_.size() && bytes_[after] != ',' && lineEndLength(after) == 0)
+          note(after, "text after the closing quote is not read: \"" + item + "\"");
+      }
     }
     skipPastSeparator();
     return item;
@@ -62,8 +84,11 @@ std::optional<std::string> FieldReader::readString() {
 }
 
 std::optional<double> FieldReader::readNumber() {
+  const std::size_t start = nextItemStart();
   const std::optional<std::string> item = readString();
   if (!item) return std::nullopt;
+  if (problems_ && !item->empty() && !leadingNumber(*item))
+    note(start, "a text where a number belongs: \"" + *item + "\" (read as 0)");
   return numericValue(*item);
 }
 
