@@ -1,6 +1,5 @@
 // Closing the window while a Linux program runs: the first close asks in the title, the
 // second ends the run and the program.
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +7,9 @@
 
 #include "../unit/ScratchFolder.h"
 #include "XvfbSession.h"
+
+// Last: its macros (None, Bool) would break the headers above.
+#include <X11/Xlib.h>
 
 namespace vant {
 namespace {
