@@ -2,10 +2,11 @@
 # Installs the build into a temporary prefix and checks what an installed vant needs: the
 # program runs headless from there, finds its window module from its real path (also through
 # a link in another folder), and the desktop entry, metainfo, manual page and icons are in
-# place and accepted by their validators when those are installed.
+# place and accepted by their validators when those are installed. The Debian package is
+# made and unpacked the same way.
 # Usage: install-test.sh BUILD_DIR
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -48,6 +49,28 @@ for program in "$prefix/bin/vant" "$work/elsewhere/vant"; do
     *) fail "$program did not load its window module: $err" ;;
   esac
 done
+
+# The Debian package holds the same tree under /usr, and its vant finds its module there.
+if command -v dpkg-deb >/dev/null; then
+  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null) ||
+    fail "cpack -G DEB"
+  deb=("$work"/deb/vant_*.deb)
+  [ -f "${deb[0]}" ] || fail "cpack made no package"
+  dpkg-deb -f "${deb[0]}" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
+  dpkg-deb -x "${deb[0]}" "$work/unpacked"
+  for f in bin/vant lib/vant/vant-sdl.so share/applications/$id.desktop share/man/man1/vant.1; do
+    [ -e "$work/unpacked/usr/$f" ] || fail "the package lacks /usr/$f"
+  done
+  status=0
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" "$work/unpacked/usr/bin/vant" 2>&1) ||
+    status=$?
+  case $status:$err in
+    1:*"no display"*) ;;
+    *) fail "the packaged vant did not load its window module: $err" ;;
+  esac
+else
+  echo "dpkg-deb is not installed: the Debian package is not checked"
+fi
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" ||
