@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ScratchFolder.h"
 
@@ -33,18 +38,38 @@ TEST(ScreenshotFolder, ReadsThePicturesFolderOfUserDirs) {
   }
 }
 
-// The environment of one test process (gtest_discover_tests runs each test on its own).
-void setEnvironment(const files::testing::ScratchFolder& folder) {
-  setenv("HOME", folder.path().c_str(), 1);
-  unsetenv("XDG_PICTURES_DIR");
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
-}
+// The variables the folder depends on, set for the test and put back after it.
+class Environment {
+ public:
+  explicit Environment(const std::filesystem::path& home) {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+    setenv("HOME", home.c_str(), 1);
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
+    }
+  }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  static constexpr const char* kNames[] = {"HOME", "XDG_PICTURES_DIR", "XDG_CONFIG_HOME",
+                                           "XDG_DATA_HOME"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
 
 TEST(ScreenshotFolder, PicturesFolderThenPicturesInHomeThenAFolderOfItsOwn) {
   files::testing::ScratchFolder folder;
   const auto home = folder.path();
-  setEnvironment(folder);
+  const Environment environment(home);
   // Nothing set up: beside the installation in the data folder, never in it.
   EXPECT_EQ(screenshotFolder(), home / ".local/share/vant-screenshots");
   setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
