@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when some are missing.
-# As root it installs them; otherwise it prints the one command to run.
+# Installs the Debian packages that are missing: `deps.sh run` those vant needs to build and
+# run, `deps.sh test` (the default) those and what the tests, fuzzing and the install checks
+# need too. As root it installs them; otherwise it prints the one command to run.
 set -euo pipefail
-packages=(cmake g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
-          libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev libvterm-dev console-data
-          xvfb xdotool x11-apps clang clang-format libclang-rt-14-dev)
+run_packages=(cmake g++ pkg-config libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev
+              libvterm-dev)
+test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev console-data xvfb xdotool
+               x11-apps clang clang-format libclang-rt-14-dev desktop-file-utils appstream
+               man-db)
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: deps.sh [run|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

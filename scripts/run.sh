@@ -2,5 +2,5 @@
 # Builds vant and starts it; arguments go to vant.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >&2
+bash scripts/build.sh --run >&2
 exec build/vant "$@"

@@ -34,7 +34,7 @@ std::string helpText() {
       "                         without one the menu starts, then the prompt until EXIT\n"
       "\n"
       "Window keys:\n"
-      "  F12                    save the screen as a PNG in ~/Pictures\n"
+      "  F12                    save the screen as a PNG in the pictures folder\n"
       "  Alt+Enter              toggle full screen\n"
       "\n"
       "Files:\n";

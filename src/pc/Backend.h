@@ -38,6 +38,8 @@ class Backend {
   // A program of the PC (or a host program) is now in front: it starts, or the program it ran
   // has ended; "" when the interpreter's prompt is. A window names it in its title.
   virtual void programStarted(std::string_view /*name*/) {}
+  // The same for a Linux program on the text screen: closing a window then asks first.
+  virtual void linuxProgramStarted(std::string_view name) { programStarted(name); }
 };
 
 }  // namespace vant::pc

@@ -79,11 +79,19 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
 
   testing::XvfbSession x;
   ASSERT_TRUE(x.ready()) << "Xvfb did not start";
-  // F12 saves the screen into ~/Pictures: give the run a home of its own.
+  // F12 saves the screen into the pictures folder of user-dirs.dirs: give the run a home of
+  // its own, with ~/Pictures there as a decoy.
   std::filesystem::create_directories(folder.path() / "Pictures");
-  testing::ChildProcess vant({VANT_BINARY, "--install", install.string(), "ORVLPAS"},
-                             {x.env(), "HOME=" + folder.path().string(),
-                              "XDG_PICTURES_DIR=" + (folder.path() / "Pictures").string()});
+  std::filesystem::create_directories(folder.path() / "Bilder");
+  std::filesystem::create_directories(folder.path() / ".config");
+  std::ofstream(folder.path() / ".config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  // F12 beeps: where there is no sound device, the audio libraries must not say so.
+  const auto errors = folder.path() / "stderr.txt";
+  testing::ChildProcess vant(
+      {"sh", "-c",
+       "exec " + std::string(VANT_BINARY) + " --install " + install.string() + " ORVLPAS 2>" +
+           errors.string()},
+      {x.env(), "HOME=" + folder.path().string(), "XDG_PICTURES_DIR=", "XDG_CONFIG_HOME="});
   const std::string xdo = "LC_ALL=C.UTF-8 DISPLAY=" + x.display() + " ";
   const std::string window =
       testing::commandOutput(xdo + "timeout 10 xdotool search --sync --class vant | head -1");
@@ -104,17 +112,19 @@ TEST(Window, GateInAWindowLooksLikeItsSnapAndAnswersTypedPassword) {
   std::system((xdo + "xdotool windowfocus --sync " + window + " key F12").c_str());
   bool saved = false;
   for (int tries = 0; tries < 50 && !saved; ++tries) {
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Pictures")) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "Bilder")) {
       saved |= entry.path().extension() == ".png";
     }
     if (!saved) std::this_thread::sleep_for(100ms);
   }
   EXPECT_TRUE(saved) << "F12 saved no screenshot";
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "Pictures"));
 
   std::system((xdo + "xdotool windowfocus --sync " + window + " type --delay 30 abc").c_str());
   std::system((xdo + "xdotool key --delay 30 Return").c_str());
   EXPECT_EQ(vant.waitForExit(10s), 0);
   EXPECT_EQ(fileText(install / "PASSWORD.DAT"), "\"YES\"\r\n");
+  EXPECT_EQ(fileText(errors), "");
 }
 
 // Whether a process of that pid still runs (a zombie no longer does).

@@ -44,6 +44,11 @@ void DrivenWindow::programStarted(std::string_view name) {
   if (script_) script_->programStarted(name);
 }
 
+void DrivenWindow::linuxProgramStarted(std::string_view name) {
+  window_->linuxProgramStarted(name);
+  if (script_) script_->linuxProgramStarted(name);
+}
+
 std::chrono::nanoseconds DrivenWindow::slice(std::chrono::nanoseconds maxWait) const {
   return std::min<std::chrono::nanoseconds>(maxWait, std::chrono::milliseconds{20});
 }

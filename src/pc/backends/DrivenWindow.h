@@ -23,6 +23,7 @@ class DrivenWindow final : public Backend {
   void present(const VirtualPc& pc) override { window_->present(pc); }
   void beep() override;
   void programStarted(std::string_view name) override;
+  void linuxProgramStarted(std::string_view name) override;
 
  private:
   // Short enough that a script's wait and the time limit end on time.

@@ -32,7 +32,7 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     pc.presentIfChanged();
     return -1;
   }
-  pc.backend().programStarted(std::filesystem::path(argv[0]).filename().string());
+  pc.backend().linuxProgramStarted(std::filesystem::path(argv[0]).filename().string());
   std::array<char, kReadChunk> buffer;
   const auto readChunk = [&] {
     const std::size_t n = process->readOutput(buffer);

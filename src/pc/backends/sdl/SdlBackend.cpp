@@ -14,6 +14,7 @@
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/backends/sdl/PointerSprite.h"
+#include "pc/backends/sdl/ScreenshotFolder.h"
 #include "pc/backends/sdl/SdlKeyMap.h"
 #include "pc/video/IndexedPng.h"
 #include "pc/video/Palette.h"
@@ -35,18 +36,6 @@ int mouseButtonBit(Uint8 button) {
     default:
       return 0;
   }
-}
-
-std::filesystem::path screenshotFolder() {
-  const char* home = std::getenv("HOME");
-  if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
-    return pictures;
-  if (home && std::filesystem::is_directory(std::filesystem::path(home) / "Pictures")) {
-    return std::filesystem::path(home) / "Pictures";
-  }
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-    return std::filesystem::path(data) / "vant";
-  return std::filesystem::path(home ? home : ".") / ".local" / "share" / "vant";
 }
 
 }  // namespace
@@ -99,9 +88,17 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::programStarted(std::string_view name) {
-  const std::string title =
-      name.empty() ? "Orvaldex VANT" : "Orvaldex VANT \u2014 " + std::string(name);
-  SDL_SetWindowTitle(window_, title.c_str());
+  close_.programInFront(name, false);
+  showTitle();
+}
+
+void SdlBackend::linuxProgramStarted(std::string_view name) {
+  close_.programInFront(name, true);
+  showTitle();
+}
+
+void SdlBackend::showTitle() {
+  SDL_SetWindowTitle(window_, close_.title().c_str());
 }
 
 void SdlBackend::pump(VirtualPc& pc, PollKind) {
@@ -112,7 +109,9 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
   while (SDL_PollEvent(&event)) {
     switch (event.type) {
       case SDL_QUIT:
-        throw RunStopped{0, {}};
+        if (close_.closeRequested(WindowClose::Clock::now())) throw RunStopped{0, {}};
+        showTitle();
+        break;
       case SDL_KEYDOWN:
         handleKey(pc, event.key);
         break;
@@ -153,6 +152,7 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
     }
   }
   if (displayLoss_.happened()) throw RunStopped{0, "vant: the window's X connection is lost"};
+  if (close_.expire(WindowClose::Clock::now())) showTitle();
   // A press and release between two reads must still be seen once.
   if (const int clicked = pressed & released)
     pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/Backend.h"
+#include "pc/backends/WindowClose.h"
 #include "pc/backends/sdl/DisplayLoss.h"
 #include "pc/backends/sdl/SdlBeeper.h"
 #include "pc/video/ScreenImage.h"
@@ -33,11 +34,13 @@ class SdlBackend final : public Backend {
   void present(const VirtualPc& pc) override;
   void beep() override { beeper_.beep(); }
   void programStarted(std::string_view name) override;
+  void linuxProgramStarted(std::string_view name) override;
 
  private:
   void handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key);
   void toggleFullscreen();
   void saveScreenshot(VirtualPc& pc);
+  void showTitle();
 
   // Maps a window position to a screen pixel.
   void toScreen(int& x, int& y) const;
@@ -61,6 +64,7 @@ class SdlBackend final : public Backend {
   bool wholeWindow_ = true;  // exposed or resized: every pixel again
   std::vector<SDL_Rect> changedRows_;
   bool dropNextText_ = false;
+  WindowClose close_;
 };
 
 }  // namespace vant::pc

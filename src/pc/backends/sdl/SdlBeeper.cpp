@@ -1,5 +1,8 @@
 #include "pc/backends/sdl/SdlBeeper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <vector>
 
 namespace vant::pc {
@@ -8,16 +11,41 @@ namespace {
 constexpr int kFrequencyHz = 800;
 constexpr int kLengthMs = 250;
 constexpr Sint16 kVolume = 3000;
+
+// Standard error sent to /dev/null while it lives. The audio libraries SDL tries in turn
+// report every missing sound server and card there; no device only means a silent beep.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 SdlBeeper::~SdlBeeper() {
+  if (!tried_) return;
+  const QuietStderr quiet;
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlBeeper::beep() {
   if (!tried_) {
     tried_ = true;
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec want{}, have{};
       want.freq = 22050;

@@ -3,8 +3,9 @@
 
 namespace vant::pc {
 
-// The PC speaker's beep on the audio device, opened at the first beep. Without an audio
-// device the beep is silent.
+// The PC speaker's beep on the audio device, opened at the first beep: a run that never
+// beeps never starts the audio libraries. Without an audio device the beep is silent, and
+// the libraries' complaints about it stay off standard error.
 class SdlBeeper {
  public:
   SdlBeeper() = default;
