@@ -11,20 +11,60 @@
 namespace vant::setup {
 namespace {
 
-constexpr Button kUp{.x1 = 422, .y1 = 95, .x2 = 492, .y2 = 124, .light = 15, .dark = 8,
-                     .fill = 7, .outline = 1, .caption = "Up \x18", .captionX = 442,
+constexpr Button kUp{.x1 = 422,
+                     .y1 = 95,
+                     .x2 = 492,
+                     .y2 = 124,
+                     .light = 15,
+                     .dark = 8,
+                     .fill = 7,
+                     .outline = 1,
+                     .caption = "Up \x18",
+                     .captionX = 442,
                      .captionY = 106};
-constexpr Button kDn{.x1 = 422, .y1 = 125, .x2 = 492, .y2 = 154, .light = 15, .dark = 8,
-                     .fill = 7, .outline = 1, .caption = "Dn \x19", .captionX = 442,
+constexpr Button kDn{.x1 = 422,
+                     .y1 = 125,
+                     .x2 = 492,
+                     .y2 = 154,
+                     .light = 15,
+                     .dark = 8,
+                     .fill = 7,
+                     .outline = 1,
+                     .caption = "Dn \x19",
+                     .captionX = 442,
                      .captionY = 136};
-constexpr Button kSpace{.x1 = 422, .y1 = 155, .x2 = 492, .y2 = 184, .light = 15, .dark = 8,
-                        .fill = 7, .outline = 1, .caption = "SpBar", .captionX = 438,
+constexpr Button kSpace{.x1 = 422,
+                        .y1 = 155,
+                        .x2 = 492,
+                        .y2 = 184,
+                        .light = 15,
+                        .dark = 8,
+                        .fill = 7,
+                        .outline = 1,
+                        .caption = "SpBar",
+                        .captionX = 438,
                         .captionY = 166};
-constexpr Button kEnter{.x1 = 422, .y1 = 185, .x2 = 492, .y2 = 214, .light = 10, .dark = 8,
-                        .fill = 2, .outline = 0, .caption = "Enter", .captionX = 438,
+constexpr Button kEnter{.x1 = 422,
+                        .y1 = 185,
+                        .x2 = 492,
+                        .y2 = 214,
+                        .light = 10,
+                        .dark = 8,
+                        .fill = 2,
+                        .outline = 0,
+                        .caption = "Enter",
+                        .captionX = 438,
                         .captionY = 196};
-constexpr Button kEsc{.x1 = 422, .y1 = 215, .x2 = 492, .y2 = 243, .light = 12, .dark = 8,
-                      .fill = 4, .outline = 0, .caption = "Esc", .captionX = 445,
+constexpr Button kEsc{.x1 = 422,
+                      .y1 = 215,
+                      .x2 = 492,
+                      .y2 = 243,
+                      .light = 12,
+                      .dark = 8,
+                      .fill = 4,
+                      .outline = 0,
+                      .caption = "Esc",
+                      .captionX = 445,
                       .captionY = 225};
 
 std::string iconLine(int n) {
@@ -94,10 +134,9 @@ void IconSelect::draw() {
   for (const Button* b : {&kUp, &kDn, &kSpace, &kEnter, &kEsc}) b->drawRaised(fb);
   DRAWVGA(fb, 123, 266, 504, 353, 12, 8, 6, 0, -1);
   for (int n = 1; n <= files::kIconCount; ++n) PRINTRC(fb, iconLine(n), n + 6, 18, 0, 7);
-  constexpr std::string_view kInstructions[] = {"Select modules you want password protected.",
-                                                "Up/Dn Arrow keys selects module to change.",
-                                                "Use space bar to toggle Yes or No.",
-                                                "Press ENTER to Accept or ESC to Abort."};
+  constexpr std::string_view kInstructions[] = {
+      "Select modules you want password protected.", "Up/Dn Arrow keys selects module to change.",
+      "Use space bar to toggle Yes or No.", "Press ENTER to Accept or ESC to Abort."};
   int y = 280;
   for (std::string_view text : kInstructions) {
     int x = 144, ty = y;

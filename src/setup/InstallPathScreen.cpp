@@ -15,18 +15,52 @@ namespace {
 
 constexpr std::size_t kDirectoryWidth = 26;
 
-constexpr Button kChange{.x1 = 200, .y1 = 288, .x2 = 270, .y2 = 316, .light = 15, .dark = 8,
-                         .fill = 7, .outline = 4, .caption = "Change", .captionX = 211,
-                         .captionY = 297, .hot = {211, 306, 217, 307, 1}};
-constexpr Button kSave{.x1 = 271, .y1 = 288, .x2 = 341, .y2 = 316, .light = 15, .dark = 8,
-                       .fill = 7, .outline = 4, .caption = "Save", .captionX = 290,
-                       .captionY = 297, .hot = {290, 306, 296, 307, 1}};
-constexpr Button kEsc{.x1 = 342, .y1 = 288, .x2 = 412, .y2 = 316, .light = 12, .dark = 8,
-                      .fill = 6, .outline = 0, .caption = "Esc", .captionX = 367,
+constexpr Button kChange{.x1 = 200,
+                         .y1 = 288,
+                         .x2 = 270,
+                         .y2 = 316,
+                         .light = 15,
+                         .dark = 8,
+                         .fill = 7,
+                         .outline = 4,
+                         .caption = "Change",
+                         .captionX = 211,
+                         .captionY = 297,
+                         .hot = {211, 306, 217, 307, 1}};
+constexpr Button kSave{.x1 = 271,
+                       .y1 = 288,
+                       .x2 = 341,
+                       .y2 = 316,
+                       .light = 15,
+                       .dark = 8,
+                       .fill = 7,
+                       .outline = 4,
+                       .caption = "Save",
+                       .captionX = 290,
+                       .captionY = 297,
+                       .hot = {290, 306, 296, 307, 1}};
+constexpr Button kEsc{.x1 = 342,
+                      .y1 = 288,
+                      .x2 = 412,
+                      .y2 = 316,
+                      .light = 12,
+                      .dark = 8,
+                      .fill = 6,
+                      .outline = 0,
+                      .caption = "Esc",
+                      .captionX = 367,
                       .captionY = 298};
-constexpr Button kFinished{.x1 = 200, .y1 = 288, .x2 = 412, .y2 = 316, .light = 12, .dark = 8,
-                           .fill = 4, .outline = 0, .caption = "Press (Esc) When Finished.",
-                           .captionX = 214, .captionY = 299};
+constexpr Button kFinished{.x1 = 200,
+                           .y1 = 288,
+                           .x2 = 412,
+                           .y2 = 316,
+                           .light = 12,
+                           .dark = 8,
+                           .fill = 4,
+                           .outline = 0,
+                           .caption = "Press (Esc) When Finished.",
+                           .captionX = 214,
+                           .captionY = 299};
 
 std::string driveText(const files::InstallConfig& config) {
   return config.installDrive.empty() ? " " : config.installDrive.substr(0, 1);
@@ -116,8 +150,8 @@ void InstallPathScreen::change() {
     config_.installDrive = drive + ":";
     if (exit == FieldExit::Esc || exit == FieldExit::Click) break;
     std::string directory = directoryText(config_);
-    FieldEdit(pc, directory, std::string(kDirectoryWidth, '@'), FieldCase::AsTyped, exit, exits,
-              17, 48, colours, {.quotedRecord = true, .clock = &s_.clock});
+    FieldEdit(pc, directory, std::string(kDirectoryWidth, '@'), FieldCase::AsTyped, exit, exits, 17,
+              48, colours, {.quotedRecord = true, .clock = &s_.clock});
     // A longer directory than the field shows keeps its hidden end.
     std::string kept = directory;
     if (config_.installDirectory.size() > kDirectoryWidth) {

@@ -17,8 +17,17 @@ constexpr int kPageLines = 15;
 constexpr std::size_t kLineWidth = 46;
 
 constexpr Button moveButton(int y1, int y2, std::string_view caption, int captionX) {
-  return {.x1 = 476, .y1 = y1, .x2 = 554, .y2 = y2, .light = 15, .dark = 8, .fill = 7,
-          .outline = 4, .caption = caption, .captionX = captionX, .captionY = y1 + 12};
+  return {.x1 = 476,
+          .y1 = y1,
+          .x2 = 554,
+          .y2 = y2,
+          .light = 15,
+          .dark = 8,
+          .fill = 7,
+          .outline = 4,
+          .caption = caption,
+          .captionX = captionX,
+          .captionY = y1 + 12};
 }
 
 struct MoveButton {
@@ -36,12 +45,28 @@ constexpr std::array<MoveButton, 6> kMoves{{
     {moveButton(230, 262, "Home", 500), LogMove::Home, key::kHome, {476, 230, 556, 263}},
     {moveButton(263, 295, "End", 503), LogMove::End, key::kEnd, {476, 263, 556, 296}},
 }};
-constexpr Button kEsc{.x1 = 476, .y1 = 296, .x2 = 554, .y2 = 332, .light = 12, .dark = 8,
-                      .fill = 6, .outline = 0, .caption = "Esc", .captionX = 503,
+constexpr Button kEsc{.x1 = 476,
+                      .y1 = 296,
+                      .x2 = 554,
+                      .y2 = 332,
+                      .light = 12,
+                      .dark = 8,
+                      .fill = 6,
+                      .outline = 0,
+                      .caption = "Esc",
+                      .captionX = 503,
                       .captionY = 310};
-constexpr Button kReturn{.x1 = 145, .y1 = 176, .x2 = 374, .y2 = 204, .light = 10, .dark = 8,
-                         .fill = 2, .outline = 0, .caption = "Press (Any-Key) to Return",
-                         .captionX = 160, .captionY = 186};
+constexpr Button kReturn{.x1 = 145,
+                         .y1 = 176,
+                         .x2 = 374,
+                         .y2 = 204,
+                         .light = 10,
+                         .dark = 8,
+                         .fill = 2,
+                         .outline = 0,
+                         .caption = "Press (Any-Key) to Return",
+                         .captionX = 160,
+                         .captionY = 186};
 
 int lastFirst(int count) {
   return count < 16 ? 1 : count - (kPageLines - 1);

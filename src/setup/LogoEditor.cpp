@@ -55,11 +55,11 @@ void LogoEditor::run() {
   s_.showSelected('G');
   drawWindow();
   // A line longer than 22 is cut, as the menu shows it.
-  lines_ = files::readLogo(s_.dir())
-               .value_or(files::LogoLines{std::string(files::kLogoWidth, ' '),
-                                          std::string(files::kLogoWidth, ' '),
-                                          std::string(files::kLogoWidth, ' ')});
-  for (int k = 0; k < 3; ++k) PRINTRC(s_.fb(), lines_[static_cast<std::size_t>(k)], k + 14, 20, 7, 0);
+  lines_ = files::readLogo(s_.dir()).value_or(
+      files::LogoLines{std::string(files::kLogoWidth, ' '), std::string(files::kLogoWidth, ' '),
+                       std::string(files::kLogoWidth, ' ')});
+  for (int k = 0; k < 3; ++k)
+    PRINTRC(s_.fb(), lines_[static_cast<std::size_t>(k)], k + 14, 20, 7, 0);
   s_.pointer.show(pc);
   editLines();
   s_.pointer.hide(pc);
@@ -114,8 +114,7 @@ bool LogoEditor::chooseSave() {
   kChoiceEsc.drawRaised(fb);
   s_.pointer.show(s_.pc);
   const ClickKey clicks[] = {{{358, 208, 408, 238}, "S"}, {{408, 208, 468, 238}, key::kEscKey}};
-  const std::string key =
-      waitForChoice(s_.pc, s_.pointer, clicks, {"S", key::kEscKey}, &s_.clock);
+  const std::string key = waitForChoice(s_.pc, s_.pointer, clicks, {"S", key::kEscKey}, &s_.clock);
   s_.pointer.hide(s_.pc);
   return key == "S";
 }

@@ -19,26 +19,83 @@ namespace {
 // What a stored password's field shows in its place.
 constexpr std::string_view kHidden = "********";
 
-constexpr Button kUp{.x1 = 417, .y1 = 185, .x2 = 496, .y2 = 212, .light = 15, .dark = 8,
-                     .fill = 7, .outline = 1, .caption = "Up \x18", .captionX = 442,
+constexpr Button kUp{.x1 = 417,
+                     .y1 = 185,
+                     .x2 = 496,
+                     .y2 = 212,
+                     .light = 15,
+                     .dark = 8,
+                     .fill = 7,
+                     .outline = 1,
+                     .caption = "Up \x18",
+                     .captionX = 442,
                      .captionY = 195};
-constexpr Button kDn{.x1 = 417, .y1 = 213, .x2 = 496, .y2 = 240, .light = 15, .dark = 8,
-                     .fill = 7, .outline = 1, .caption = "Dn \x19", .captionX = 442,
+constexpr Button kDn{.x1 = 417,
+                     .y1 = 213,
+                     .x2 = 496,
+                     .y2 = 240,
+                     .light = 15,
+                     .dark = 8,
+                     .fill = 7,
+                     .outline = 1,
+                     .caption = "Dn \x19",
+                     .captionX = 442,
                      .captionY = 223};
-constexpr Button kSpace{.x1 = 417, .y1 = 241, .x2 = 496, .y2 = 268, .light = 15, .dark = 8,
-                        .fill = 7, .outline = 1, .caption = "SpBar", .captionX = 438,
+constexpr Button kSpace{.x1 = 417,
+                        .y1 = 241,
+                        .x2 = 496,
+                        .y2 = 268,
+                        .light = 15,
+                        .dark = 8,
+                        .fill = 7,
+                        .outline = 1,
+                        .caption = "SpBar",
+                        .captionX = 438,
                         .captionY = 251};
-constexpr Button kSave{.x1 = 417, .y1 = 269, .x2 = 496, .y2 = 296, .light = 10, .dark = 8,
-                       .fill = 2, .outline = 0, .caption = "F1 Save", .captionX = 430,
+constexpr Button kSave{.x1 = 417,
+                       .y1 = 269,
+                       .x2 = 496,
+                       .y2 = 296,
+                       .light = 10,
+                       .dark = 8,
+                       .fill = 2,
+                       .outline = 0,
+                       .caption = "F1 Save",
+                       .captionX = 430,
                        .captionY = 279};
-constexpr Button kHelp{.x1 = 417, .y1 = 297, .x2 = 496, .y2 = 324, .light = 13, .dark = 8,
-                       .fill = 5, .outline = 0, .caption = "PgDn Help", .captionX = 425,
-                       .captionY = 307, .step = 7};
-constexpr Button kEsc{.x1 = 417, .y1 = 325, .x2 = 496, .y2 = 353, .light = 12, .dark = 8,
-                      .fill = 4, .outline = 0, .caption = "Esc", .captionX = 445,
+constexpr Button kHelp{.x1 = 417,
+                       .y1 = 297,
+                       .x2 = 496,
+                       .y2 = 324,
+                       .light = 13,
+                       .dark = 8,
+                       .fill = 5,
+                       .outline = 0,
+                       .caption = "PgDn Help",
+                       .captionX = 425,
+                       .captionY = 307,
+                       .step = 7};
+constexpr Button kEsc{.x1 = 417,
+                      .y1 = 325,
+                      .x2 = 496,
+                      .y2 = 353,
+                      .light = 12,
+                      .dark = 8,
+                      .fill = 4,
+                      .outline = 0,
+                      .caption = "Esc",
+                      .captionX = 445,
                       .captionY = 335};
-constexpr Button kHelpEsc{.x1 = 422, .y1 = 330, .x2 = 492, .y2 = 360, .light = 15, .dark = 8,
-                          .fill = 7, .outline = 1, .caption = "Esc", .captionX = 445,
+constexpr Button kHelpEsc{.x1 = 422,
+                          .y1 = 330,
+                          .x2 = 492,
+                          .y2 = 360,
+                          .light = 15,
+                          .dark = 8,
+                          .fill = 7,
+                          .outline = 1,
+                          .caption = "Esc",
+                          .captionX = 445,
                           .captionY = 341};
 
 constexpr struct {
@@ -152,8 +209,8 @@ std::string MasterPasswordEditor::options() {
   const std::string up = key::extended(key::kUp), down = key::extended(key::kDown),
                     pgDn = key::extended(key::kPgDn), f1 = key::extended(key::kF1);
   const ClickKey clicks[] = {{{417, 324, 496, 354}, key::kEscKey}, {{417, 185, 496, 213}, up},
-                             {{417, 213, 496, 240}, down},        {{417, 240, 496, 268}, " "},
-                             {{417, 268, 496, 297}, f1},          {{417, 297, 496, 324}, pgDn}};
+                             {{417, 213, 496, 240}, down},         {{417, 240, 496, 268}, " "},
+                             {{417, 268, 496, 297}, f1},           {{417, 297, 496, 324}, pgDn}};
   pc::Framebuffer& fb = s_.fb();
   for (;;) {
     drawFlagRow(row_, true);
@@ -240,8 +297,9 @@ void MasterPasswordEditor::blankOut() {
 
 void MasterPasswordEditor::drawFlagRow(int row, bool highlighted) {
   const files::MasterPassword& record = list_.passwords[static_cast<std::size_t>(p_ - 1)];
-  const std::string_view text = row == 0 ? (record.logged ? "Yes" : "No ")
-                                         : flagText(record.access[static_cast<std::size_t>(row - 1)]);
+  const std::string_view text = row == 0
+                                    ? (record.logged ? "Yes" : "No ")
+                                    : flagText(record.access[static_cast<std::size_t>(row - 1)]);
   PRINTRC(s_.fb(), text, 13 + row, 46, highlighted ? 7 : 0, highlighted ? 0 : 7);
 }
 

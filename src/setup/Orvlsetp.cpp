@@ -34,7 +34,7 @@ constexpr Button kEsc{.x1 = 122,
                       .captionY = 93};
 
 constexpr std::array<std::string_view, kOptionCount> kLetters{"A", "B", "C", "D", "E", "F", "G",
-                                                               "H", "I", "J", "K", "L", "M"};
+                                                              "H", "I", "J", "K", "L", "M"};
 
 }  // namespace
 

@@ -21,11 +21,20 @@ namespace {
 constexpr Button commandButton(int x1, int x2, int light, int dark, int fill, int outline,
                                std::string_view caption, int captionX, int captionColour,
                                bool underlined) {
-  return {.x1 = x1, .y1 = 315, .x2 = x2, .y2 = 348, .light = light, .dark = dark, .fill = fill,
-          .outline = outline, .caption = caption, .captionX = captionX, .captionY = 327,
-          .captionColour = captionColour,
-          .hot = underlined ? Button::HotBox{captionX, 336, captionX + 6, 338, 1}
-                            : Button::HotBox{}};
+  return {
+      .x1 = x1,
+      .y1 = 315,
+      .x2 = x2,
+      .y2 = 348,
+      .light = light,
+      .dark = dark,
+      .fill = fill,
+      .outline = outline,
+      .caption = caption,
+      .captionX = captionX,
+      .captionY = 327,
+      .captionColour = captionColour,
+      .hot = underlined ? Button::HotBox{captionX, 336, captionX + 6, 338, 1} : Button::HotBox{}};
 }
 
 constexpr Button kChange = commandButton(47, 127, 15, 8, 7, 1, "Change", 63, 0, true);
@@ -161,14 +170,15 @@ void TimedAppEditor::load() {
 
 void TimedAppEditor::showValues() {
   pc::Framebuffer& fb = s_.fb();
-  for (TimedField f : {TimedField::Time, TimedField::HalfOfDay, TimedField::Date,
-                       TimedField::Drive, TimedField::Directory, TimedField::RunFile}) {
+  for (TimedField f : {TimedField::Time, TimedField::HalfOfDay, TimedField::Date, TimedField::Drive,
+                       TimedField::Directory, TimedField::RunFile}) {
     const FieldPlace place = placeOf(f);
     const std::string* value[] = {&v_.time,  &v_.halfOfDay, &v_.date,
                                   &v_.drive, &v_.directory, &v_.runFile};
     PRINTRC(fb, *value[static_cast<int>(f)], place.row, place.col, 0, 7);
   }
-  for (int n = 0; n < 7; ++n) PRINTRC(fb, v_.weekdays[static_cast<std::size_t>(n)], 10 + n, 60, 0, 7);
+  for (int n = 0; n < 7; ++n)
+    PRINTRC(fb, v_.weekdays[static_cast<std::size_t>(n)], 10 + n, 60, 0, 7);
 }
 
 void TimedAppEditor::drawCommandButtons() {
