@@ -74,11 +74,12 @@ TEST_F(SetupTest, TreeSwitchAndOpeningPageWriteOnlyWhatTheAnswersSay) {
                                             "key d",     "key n",     "key d",
                                             "key n",     "key f",     "key n",
                                             "type 41",   "key Enter", "expect-no-file ORVLMODE.DAT",
-                                            "key f",     "key n",     "type 7",
+                                            "key f",     "key n",     "type  7",
                                             "key Enter", "key f",     "key n",
                                             "type 0",    "key Enter", "key Esc"});
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_EQ(file("NOTREE.IFO"), noTree);
+  // The field's first place takes 0 to 4 only: page 7 is typed as " 7".
   EXPECT_EQ(file("ORVLMODE.DAT"), "7\r\n") << "page 0 leaves page 7";
   const auto titles = run(kSetup + std::vector<std::string>{"key f", "key y", "key Esc"});
   EXPECT_EQ(titles.status, 0) << titles.errors;
