@@ -4,12 +4,16 @@
 
 #include <fstream>
 
+#include "../unit/TestMachine.h"
+#include "HeadlessRun.h"
 #include "ShellRun.h"
 #include "common/files/LineForms.h"
 #include "common/files/MasterFile.h"
 #include "common/files/ModuleFile.h"
 #include "common/forms/LinePassword.h"
+#include "pc/video/ScreenImage.h"
 #include "setup/LogViewer.h"
+#include "setup/Orvlsetp.h"
 #include "setup/TimedAppEditor.h"
 
 namespace vant::testing {
@@ -32,11 +36,21 @@ class SetupTest : public ShellRun {
   }
 };
 
+TEST(SetupStart, AnotherTailRefusesWithoutDrawing) {
+  files::testing::ScratchFolder folder;
+  auto machine = testing::scriptedMachine("key Enter\n", folder.path());
+  testing::runScripted([&] { setup::Orvlsetp(*machine).run(" 2.1"); });
+  EXPECT_EQ(machine->video().mode(), pc::VideoMode::Text);
+  EXPECT_EQ(pc::readScreenText(machine->video())[0],
+            "This module runs only as part of Orvaldex VANT (tm)  V2.0");
+}
+
 TEST_F(SetupTest, MenuClicksUseStrictBandsAndEscReturnsToTheMenu) {
   writeRaw("DOSEXIT1.IFO", "1,\"x\"\r\n");
   writeRaw("APPEXIT1.IFO", "1,\"x\"\r\n");
-  // y = 176 lies between A and B and selects nothing; 177 is B, whose "No" has no file to delete.
-  // Both buttons held select nothing either. Then "c" answered No deletes APPEXIT1.IFO only.
+  // The "Y" and "N" stand over the question's end, as placed. y = 176 lies between A and B and
+  // selects nothing; 177 is B, whose "No" has no file to delete.
+  // The right button selects nothing either. Then "c" answered No deletes APPEXIT1.IFO only.
   const auto r =
       run(kSetup + std::vector<std::string>{"click 300 176", "press 300 200 right", "release",
                                             "click 300 177", snap("b.png"), "key n", "key c",
@@ -44,8 +58,7 @@ TEST_F(SetupTest, MenuClicksUseStrictBandsAndEscReturnsToTheMenu) {
   EXPECT_EQ(r.status, 0) << r.errors;
   EXPECT_TRUE(exists("DOSEXIT1.IFO"));
   EXPECT_FALSE(exists("APPEXIT1.IFO"));
-  EXPECT_TRUE(
-      showsCells(snapImage("b.png"), "Password Protect Setup Module (Yes/No) ?", 140, 220, 7, 6));
+  EXPECT_TRUE(showsCells(snapImage("b.png"), "Password Protect Setup Module", 140, 220, 7, 6));
   EXPECT_TRUE(showsTitles(snapImage("back.png"), 1));
 }
 
@@ -61,10 +74,11 @@ TEST_F(SetupTest, EditorProtectionSetWithThePasswordDialogIsAskedByTheMenu) {
   // The gate now stands before the editor: three misses keep it shut, the password opens it.
   const auto asked = run({"type 3", "key Enter", "key e", "type x", "key Enter", "type y",
                           "key Enter", "type z", "key Enter", snap("shut.png"), "key e", "type abc",
-                          "key Enter", snap("open.txt"), "key Esc"});
+                          "key Enter", snap("open.png"), "key Esc"});
   EXPECT_EQ(asked.status, 0) << asked.errors;
   EXPECT_TRUE(showsPage(snapImage("shut.png"), 3, "Work"));
-  EXPECT_NE(snapRows("open.txt")[25].find("Applications List Editing Utility"), std::string::npos);
+  EXPECT_TRUE(
+      showsCells(snapImage("open.png"), "Applications List Editing Utility", 300, 402, 3, 0));
 }
 
 TEST_F(SetupTest, TreeSwitchAndOpeningPageWriteOnlyWhatTheAnswersSay) {
@@ -140,7 +154,8 @@ TEST_F(SetupTest, MasterPasswordSetForF6IsHashedLoggedAndShownInTheViewer) {
   EXPECT_EQ(used.status, 0) << used.errors;
   const std::string log = file("MASTER.LOG");
   EXPECT_TRUE(log.starts_with("#1..F6...12-12-2026..10:00:")) << log;
-  EXPECT_EQ(snapRows("log.txt")[7].substr(9, 29), log.substr(0, 29));
+  EXPECT_NE(snapRows("log.txt")[7].find(log.substr(0, 29)), std::string::npos)
+      << snapRows("log.txt")[7];
 }
 
 TEST_F(SetupTest, IconFlagToggledThenEscLeavesMasterDatAsItWas) {
@@ -162,7 +177,8 @@ TEST_F(SetupTest, LogViewerPagesA40LineLog) {
   EXPECT_EQ(r.status, 0) << r.errors;
   const auto firstShown = [this](std::string_view snapName) {
     const std::string row = snapRows(snapName)[7];
-    return row.substr(10, row.find("..") - 10);
+    const std::size_t at = row.find('#') + 1;
+    return row.substr(at, row.find("..") - at);
   };
   EXPECT_EQ(firstShown("open.txt"), "26");
   EXPECT_EQ(firstShown("pgup.txt"), "11");
