@@ -165,31 +165,33 @@ std::string trimmed(std::string_view text) {
 
 void YesNoScreen::run() {
   const bool yes = ask();
+  const std::filesystem::path dir = s_.dir();
+  bool done = true;
   switch (letter_) {
     case 'A':
     case 'B':
     case 'C':
       protect(yes);
-      break;
+      return;
     case 'D':
-      yes ? files::deleteIfPresent(s_.dir(), files::kNoTreeFile)
-          : files::writeNoTreeSwitch(s_.dir());
+      done = yes ? files::deleteIfPresent(dir, files::kNoTreeFile) : files::writeNoTreeSwitch(dir);
       break;
     case 'E':
       blanking(yes);
-      break;
+      return;
     case 'F':
       openingScreen(yes);
-      break;
+      return;
     case 'I':
-      if (yes) files::deleteMasterList(s_.dir());
+      done = !yes || files::deleteMasterList(dir);
       break;
     case 'K':
-      if (yes) files::deleteMasterLog(s_.dir());
+      done = !yes || files::deleteMasterLog(dir);
       break;
     default:
       break;
   }
+  if (!done) beep(s_.pc);
 }
 
 bool YesNoScreen::ask() {
@@ -211,7 +213,7 @@ bool YesNoScreen::ask() {
 void YesNoScreen::protect(bool yes) {
   const files::ProtectedAction action = actionOf(letter_);
   if (!yes) {
-    files::deleteStoredPassword(s_.dir(), action);
+    if (!files::deleteStoredPassword(s_.dir(), action)) beep(s_.pc);
     return;
   }
   StoredPassword stored;
@@ -247,7 +249,7 @@ void YesNoScreen::blanking(bool yes) {
 
 void YesNoScreen::openingScreen(bool yes) {
   if (yes) {
-    files::deleteOpeningPage(s_.dir());
+    if (!files::deleteOpeningPage(s_.dir())) beep(s_.pc);
     return;
   }
   PRINTXY(s_.fb(), "Page Number to Startup With (1 to 40):", 152, 274, 7, 6);

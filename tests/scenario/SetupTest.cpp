@@ -156,6 +156,14 @@ TEST_F(SetupTest, MasterPasswordSetForF6IsHashedLoggedAndShownInTheViewer) {
   EXPECT_TRUE(log.starts_with("#1..F6...12-12-2026..10:00:")) << log;
   EXPECT_NE(snapRows("log.txt")[7].find(log.substr(0, 29)), std::string::npos)
       << snapRows("log.txt")[7];
+  // Typing over the asterisks replaces the whole password, not its first characters.
+  std::filesystem::remove(install() / "done.ran");
+  const auto replaced =
+      run(kSetup + std::vector<std::string>{"key h", "key Enter", "type new", "key Down", "key F1",
+                                            "key Esc", "key F6", "type new", "key Enter",
+                                            "expect-file DONE.RAN"});
+  EXPECT_EQ(replaced.status, 0) << replaced.errors;
+  EXPECT_NE(file("MASTER.DAT"), stored);
 }
 
 TEST_F(SetupTest, IconFlagToggledThenEscLeavesMasterDatAsItWas) {
