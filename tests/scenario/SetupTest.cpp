@@ -173,6 +173,25 @@ TEST_F(SetupTest, IconFlagToggledThenEscLeavesMasterDatAsItWas) {
   EXPECT_EQ(file("MASTER.DAT"), "1,1,1,1,1,1,1,1\r\n\"*pw\",1,1,1,1,1,1,1,1\r\n");
 }
 
+TEST_F(SetupTest, UnprotectedIconIsBlankedOutYetItsFlagIsSaved) {
+  writeRaw("MASTER.DAT", "1,1,1,1,1,1,1,1\r\n\"pw\",1,1,1,1,1,1,1,1\r\n");
+  // F2 off on the icon screen; in the editor its line is hidden, and Space there still toggles.
+  const auto r =
+      run(kSetup + std::vector<std::string>{"key h", "key Down", "key Space", "key Enter",
+                                            "key Down", "key Down", "key Down", "key Space",
+                                            snap("hidden.txt"), "key F1", "key Esc"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(snapRows("hidden.txt")[14].find("F1 Icon"), std::string::npos);
+  EXPECT_EQ(snapRows("hidden.txt")[15].find("F2 Icon"), std::string::npos);
+  const auto list = files::readMasterListForCheck(install());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->protection, (std::array<int, 8>{1, 0, 1, 1, 1, 1, 1, 1}));
+  ASSERT_EQ(list->passwords.size(), 1U);
+  EXPECT_EQ(list->passwords[0].access, (std::array<int, 8>{1, 0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(files::isPasswordHash(list->passwords[0].password));
+  EXPECT_TRUE(files::checkIconPassword(*list, 1, "pw").allowed) << "the old password, hashed";
+}
+
 TEST_F(SetupTest, LogViewerPagesA40LineLog) {
   std::string log;
   for (int n = 1; n <= 40; ++n) log += "#" + std::to_string(n) + "..F1...12-12-2026..10:00:00\r\n";
@@ -249,6 +268,24 @@ TEST_F(SetupTest, TimedApplicationSavedForADateAfter1999) {
   const auto deleted = run(kSetup + std::vector<std::string>{"key m", "key d", "key Esc"});
   EXPECT_EQ(deleted.status, 0) << deleted.errors;
   EXPECT_FALSE(exists("TIME_EXE.DAT"));
+}
+
+TEST_F(SetupTest, TimedApplicationTakesItsDriveAndFileFromThePickLists) {
+  std::filesystem::create_directories(driveC() / "APPS");
+  std::ofstream(driveC() / "APPS" / "tool.sh") << "true\n";
+  // PgDn on the drive, then on the run file once the directory is typed; no date means the
+  // weekdays decide.
+  const auto r =
+      run(kSetup + std::vector<std::string>{"key m", "key c", "type 113000", "key Enter", "type am",
+                                            "key Enter", "key Enter", "key PgDn", "key Enter",
+                                            "key Enter", "type APPS", "key Enter", "key PgDn",
+                                            "key Enter", "key Esc", "key s", "key Esc"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(file("TIME_EXE.DAT"),
+            "11:30:00\r\nAM\r\n\r\nC:\r\nAPPS\r\ntool.sh\r\n" + files::quotedRecordLine({"Yes"}) +
+                files::quotedRecordLine({"Yes"}) + files::quotedRecordLine({"Yes"}) +
+                files::quotedRecordLine({"Yes"}) + files::quotedRecordLine({"Yes"}) +
+                files::quotedRecordLine({"Yes"}) + files::quotedRecordLine({"Yes"}));
 }
 
 TEST(TimedChecks, EveryYearPassesAndTimesTheClockNeverShowsAreRefused) {
