@@ -288,6 +288,20 @@ TEST_F(SetupTest, TimedApplicationTakesItsDriveAndFileFromThePickLists) {
                 files::quotedRecordLine({"Yes"}) + files::quotedRecordLine({"Yes"}));
 }
 
+TEST_F(SetupTest, TimedFormIsARingFromTheTimeToSaturday) {
+  // Up from the time is Saturday's flag; Down from Saturday is the time again. A Save that
+  // fails a check stops at the field (the drive, still blank) and writes nothing.
+  const auto r =
+      run(kSetup + std::vector<std::string>{"key m", "key c", "key Up", "key Space", "key Down",
+                                            "type 083000", "key Enter", "type pm", "key Esc",
+                                            "key s", "expect-no-file TIME_EXE.DAT", "type c",
+                                            "key Esc", "key s", "key Esc"});
+  EXPECT_EQ(r.status, 0) << r.errors;
+  const std::string bytes = file("TIME_EXE.DAT");
+  EXPECT_TRUE(bytes.starts_with("08:30:00\r\nPM\r\n\r\nC:\r\n\r\n\r\n")) << bytes;
+  EXPECT_TRUE(bytes.ends_with("\"Yes\"\r\n\"No \"\r\n")) << bytes;
+}
+
 TEST(TimedChecks, EveryYearPassesAndTimesTheClockNeverShowsAreRefused) {
   using setup::TimedField;
   const auto with = [](std::string time, std::string half, std::string date, std::string drive) {
