@@ -62,4 +62,7 @@ if (open_us := us("BM_DirectoryListOpen")) is not None:
           f"  {held['entries_per_file']:7.2f} x the file's {held['file_MB']:.2f} MB (goal: at most 2)")
     files_us = us("BM_FileListOpen")
     print(f"{'file pick list, 100,000 files: open':<52}{files_us / 1000:8.2f} ms")
+if (log_us := us("BM_LogViewerOpens100000Lines")) is not None:
+    show_within("log viewer, 100,000-line MASTER.LOG: open", log_us, 100_000)
+    show_within("log viewer: one page move", us("BM_LogViewerPageMove"), 1000)
 PY

@@ -2,6 +2,7 @@
 
 #include "editor/Orvledit.h"
 #include "gate/Orvlpas.h"
+#include "setup/Orvlsetp.h"
 #include "shell/Orvlmnu.h"
 #include "tree/Orvltree.h"
 
@@ -17,6 +18,9 @@ void registerPrograms(pc::CommandInterpreter& interpreter,
   });
   interpreter.registerProgram("ORVLEDIT", [](pc::VirtualPc& pc, std::string_view tail) {
     return editor::Orvledit(pc).run(tail);
+  });
+  interpreter.registerProgram("ORVLSETP", [](pc::VirtualPc& pc, std::string_view tail) {
+    return setup::Orvlsetp(pc).run(tail);
   });
   interpreter.registerProgram("ORVLTREE", [](pc::VirtualPc& pc, std::string_view tail) {
     return tree::Orvltree(pc).run(tail);

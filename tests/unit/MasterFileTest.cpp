@@ -57,6 +57,30 @@ TEST_F(MasterFileTest, EmptyFirstPasswordLeavesTheDiskAlone) {
   EXPECT_EQ(fileBytes("MASTER.DAT"), "0,0,0,0,0,0,0,0\r\n");
 }
 
+TEST_F(MasterFileTest, EditingReadTellsWhenTheFileHoldsMoreThanItKeeps) {
+  const std::string header = "1,1,1,1,1,1,1,1\r\n";
+  const std::string record = "\"pw\",1,1,1,1,1,1,1,1\r\n";
+  std::string fifty = header;
+  for (int k = 0; k < 50; ++k) fifty += record;
+  const std::string longClear = "\"" + std::string(45, 'x') + "\",1,0,0,0,0,0,0,0\r\n";
+  const struct {
+    std::string bytes;
+    bool shortened;
+  } kCases[] = {{fifty, false},
+                {fifty + record, true},
+                {header + longClear, true},
+                {header + "\"" + kHashA + "\",1,0,0,0,0,0,0,0\r\n", false}};
+  for (const auto& c : kCases) {
+    putFile("MASTER.DAT", c.bytes);
+    bool shortened = !c.shortened;
+    const MasterList list = readMasterListForEditing(dir(), shortened);
+    EXPECT_EQ(shortened, c.shortened) << visible(c.bytes.substr(0, 80));
+    ASSERT_EQ(list.passwords.size(), 50u);
+    EXPECT_LE(list.passwords[0].password.size(),
+              isPasswordHash(list.passwords[0].password) ? 200u : 40u);
+  }
+}
+
 TEST_F(MasterFileTest, WithoutAFileEditingStartsFromTheDefaults) {
   const MasterList list = readMasterListForEditing(dir());
   EXPECT_EQ(list.protection, kAll);

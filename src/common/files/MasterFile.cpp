@@ -74,6 +74,12 @@ std::optional<std::string> hashMasterPassword(std::string_view typed) {
 }
 
 MasterList readMasterListForEditing(const std::filesystem::path& dir) {
+  bool shortened = false;
+  return readMasterListForEditing(dir, shortened);
+}
+
+MasterList readMasterListForEditing(const std::filesystem::path& dir, bool& shortened) {
+  shortened = false;
   MasterList list;
   list.passwords.resize(kMasterPasswordLimit);
   std::optional<FieldReader> reader = openMasterFile(dir);
@@ -87,6 +93,14 @@ MasterList readMasterListForEditing(const std::filesystem::path& dir) {
   for (MasterPassword& record : list.passwords) {
     if (reader->atEnd()) break;
     record = readRecord(*reader);
+    if (!isPasswordHash(record.password) && record.password.size() > kMasterPasswordWidth) {
+      record.password.resize(kMasterPasswordWidth);
+      shortened = true;
+    }
+  }
+  if (!reader->atEnd()) {
+    const MasterPassword beyond = readRecord(*reader);
+    if (!beyond.password.empty() || beyond.logged) shortened = true;
   }
   return list;
 }

@@ -12,6 +12,7 @@ inline constexpr std::string_view kMasterFile = "MASTER.DAT";
 inline constexpr std::string_view kMasterLogFile = "MASTER.LOG";
 inline constexpr int kIconCount = 8;
 inline constexpr int kMasterPasswordLimit = 50;
+inline constexpr std::size_t kMasterPasswordWidth = 40;
 
 struct MasterPassword {
   // A password hash as the file holds it; or a password in the clear, from an older file or
@@ -39,6 +40,10 @@ std::optional<std::string> hashMasterPassword(std::string_view typed);
 // The setup program's read: always 50 passwords. Without a file every icon is protected and
 // password 1, still empty, is logged and opens all of them.
 MasterList readMasterListForEditing(const std::filesystem::path& dir);
+// The same; shortened tells whether the file held more than the editor can keep: a record after
+// the 50th, or a password in the clear longer than 40 characters (cut to 40 here). Saving the
+// list then shortens the file.
+MasterList readMasterListForEditing(const std::filesystem::path& dir, bool& shortened);
 
 // The menu's read: the passwords up to the first empty one. nullopt: no file, no icon protected.
 std::optional<MasterList> readMasterListForCheck(const std::filesystem::path& dir);

@@ -53,6 +53,12 @@ class Field {
     if (cursor_ > length()) cursor_ = length();
     if (cursor_ < 1) cursor_ = 1;
   }
+  // Blanks every placeholder; literals stay.
+  void blank() {
+    for (std::size_t i = 0; i < mask_.size(); ++i) {
+      if (isPlaceholder(mask_[i])) text_[i] = ' ';
+    }
+  }
   void put(char c) {
     text_[cursor_ - 1] = c;
     ++cursor_;
@@ -161,6 +167,7 @@ std::string FieldEdit(pc::VirtualPc& pc, std::string& text, std::string_view mas
   ownClock.markShown(pc);
   ClockRefresher& clock = options.clock ? *options.clock : ownClock;
   exitCode = FieldExit::None;
+  bool untouched = options.replaceOnFirstKey;
   drawField(pc, field.text(), row, col, colours.editFg, colours.editBg);
   while (exitCode == FieldExit::None) {
     field.settle();
@@ -182,10 +189,17 @@ std::string FieldEdit(pc::VirtualPc& pc, std::string& text, std::string_view mas
     if (code == '"' && options.quotedRecord) {
       beep(pc);
     } else if (code >= 32 && code <= 126) {
+      if (untouched) {
+        field.blank();
+        field.home();
+        field.settle();
+      }
       field.put(applyCase(static_cast<char>(code), caseMode));
     } else if (code == key::kBackspace || code == kCtrlBackspace) {
+      if (untouched) field.blank();
       field.backspace();
     }
+    untouched = false;
   }
   drawField(pc, field.text(), row, col, colours.afterFg, colours.afterBg);
   text = field.text();

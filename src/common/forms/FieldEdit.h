@@ -46,6 +46,9 @@ struct FieldOptions {
   // The header's clock refresher of the screen, if it has one; otherwise the field keeps its
   // own, which redraws the clock only when the time changes during the edit.
   ClockRefresher* clock = nullptr;
+  // The initial text stands for a value that is not shown (a stored password's asterisks): the
+  // first character typed, or Backspace, blanks the whole field before it acts.
+  bool replaceOnFirstKey = false;
 };
 
 // Edits text (the initial value; on return the field's L characters, literals included) at
