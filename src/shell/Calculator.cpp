@@ -1,0 +1,281 @@
+#include "shell/Calculator.h"
+
+#include <array>
+#include <string_view>
+
+#include "common/forms/ChoiceWait.h"
+#include "common/machine/Keys.h"
+#include "common/machine/MouseOps.h"
+#include "common/screen/DRAWVGA.h"
+#include "common/screen/ScreenOps.h"
+#include "common/screen/TextDraw.h"
+
+namespace vant::shell {
+namespace {
+
+using namespace std::literals;
+using Key = Calculator::Key;
+
+constexpr Button::HotBox kNoUnderline{};
+
+constexpr Key key(int x1, int y1, int x2, int y2, int light, int fill, int outline,
+                  std::string_view label, int labelX, int labelY, int labelColour, HitArea hit,
+                  std::string_view keyString, Button::HotBox underline = kNoUnderline) {
+  Button b;
+  b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+  b.light = light, b.dark = 8, b.fill = fill, b.outline = outline;
+  b.caption = label, b.captionX = labelX, b.captionY = labelY, b.captionColour = labelColour;
+  b.hot = underline;
+  b.font = Button::Font::Cells;
+  return {b, hit, keyString};
+}
+
+// One of the three rows of digit keys and an operator: columns x = 180, 230, 280, 330.
+constexpr Key gridKey(int column, int y1, int y2, int hitY1, int hitY2, std::string_view label) {
+  constexpr int kX[] = {180, 230, 280, 330};
+  constexpr int kHitX[] = {179, 228, 278, 328, 380};
+  const int x = kX[column];
+  return key(x, y1, x + 49, y2, 15, 7, 1, label, x + 20, y1 + 8, 0,
+             {kHitX[column], hitY1, kHitX[column + 1], hitY2}, label);
+}
+
+constexpr std::array<Key, 23> kKeys{
+    key(180, 182, 229, 213, 12, 4, 0, "Esc", 192, 190, 0, {179, 182, 228, 213}, "\x1b"),
+    key(230, 182, 317, 213, 15, 7, 1, "Bk Space", 241, 190, 0, {228, 182, 316, 213}, "\b"),
+    key(318, 182, 379, 213, 15, 7, 1, "Clear", 328, 189, 4, {316, 182, 380, 213}, "C",
+        {328, 202, 334, 204, 1}),
+    gridKey(0, 214, 245, 213, 245, "7"),
+    gridKey(1, 214, 245, 213, 245, "8"),
+    gridKey(2, 214, 245, 213, 245, "9"),
+    gridKey(3, 214, 245, 213, 245, "/"),
+    gridKey(0, 246, 277, 245, 277, "4"),
+    gridKey(1, 246, 277, 245, 277, "5"),
+    gridKey(2, 246, 277, 245, 277, "6"),
+    gridKey(3, 246, 277, 245, 277, "*"),
+    gridKey(0, 278, 309, 277, 309, "1"),
+    gridKey(1, 278, 309, 277, 309, "2"),
+    gridKey(2, 278, 309, 277, 309, "3"),
+    gridKey(3, 278, 309, 277, 309, "-"),
+    key(180, 310, 229, 342, 15, 7, 1, "0", 200, 318, 0, {179, 309, 228, 343}, "0"),
+    key(230, 310, 269, 342, 15, 7, 1, ".", 246, 318, 0, {228, 309, 268, 343}, "."),
+    key(270, 310, 329, 342, 15, 7, 1, "Enter", 280, 318, 4, {268, 309, 328, 343}, "\r"),
+    key(330, 310, 379, 342, 15, 7, 1, "+", 350, 318, 0, {328, 309, 380, 343}, "+"),
+    key(180, 343, 205, 374, 11, 3, 1, "\x18", 189, 350, 0, {179, 343, 204, 375}, "\0H"sv,
+        {189, 363, 195, 365, 1}),
+    key(206, 343, 231, 374, 11, 3, 1, "\x19", 215, 350, 0, {204, 343, 230, 375}, "\0P"sv,
+        {215, 363, 221, 365, 1}),
+    key(232, 343, 309, 374, 11, 3, 1, "Clear M", 243, 350, 0, {230, 343, 308, 375}, "M",
+        {291, 363, 297, 365, 1}),
+    key(310, 343, 379, 374, 15, 7, 1, "Print", 326, 350, 0, {308, 343, 380, 375}, "P",
+        {326, 363, 332, 365, 1}),
+};
+
+const Key& keyOf(std::string_view keyString) {
+  for (const Key& k : kKeys) {
+    if (k.key == keyString) return k;
+  }
+  return kKeys[0];
+}
+
+constexpr std::string_view kOperators = "/*-+";
+constexpr std::string_view kCursor = "\xDB";
+constexpr int kFirstTapeRow = 10;
+constexpr int kEntryRow = 23;
+constexpr int kNumberColumn = 53;
+constexpr int kMarkColumn = 67;
+
+}  // namespace
+
+void Calculator::draw() {
+  pc::Framebuffer& f = fb();
+  DRAWVGA(f, 152, 105, 580, 411, 12, 8, 6, 14, 0);
+  DRAWVGA(f, 168, 124, 392, 386, 15, 8, 0, 9, 0);
+  DRAWVGA(f, 393, 124, 558, 386, 15, 8, 7, 0, 0);
+  DRAWVGA(f, 410, 139, 542, 372, 7, 7, 0, 0, -1);
+  DRAWVGA(f, 176, 134, 381, 179, 0, 0, 3, 1, -1);
+  PRINTXY(f, "Memory =", 190, 144, 0, 3);
+  line(f, 190, 163, 366, 166, 11, LineKind::FilledBox);
+  for (const Key& k : kKeys) k.button.drawRaised(f);
+}
+
+void Calculator::run() {
+  showMemory();
+  showTape(false);
+  showEntry();
+  for (;;) {
+    drawCursor(15);
+    WAITTICKS(pc_, 1);
+    std::string key = readKey(pc_);
+    drawCursor(8);
+    WAITTICKS(pc_, 1);
+    if (std::string clicked = clickedKey(); !clicked.empty()) key = std::move(clicked);
+
+    const std::string up = upperKey(key);
+    if (up == "C") {
+      act(keyOf("C"), [&] {
+        tape_.clearTape();
+        for (int row = kFirstTapeRow; row < kFirstTapeRow + CalculatorTape::kLines; ++row)
+          PRINTRC(fb(), std::string(15, ' '), row, kNumberColumn, 15, 0);
+      });
+    } else if (up == "M") {
+      act(keyOf("M"), [&] {
+        tape_.clearMemory();
+        showMemory();
+      });
+    } else if (up == "P") {
+      printSwitch();
+    } else if (key == key::extended(key::kUp)) {
+      memoryOperation();
+    } else if (key == key::extended(key::kDown)) {
+      memoryRecall();
+    } else if (key == ".") {
+      digitEntry('.');
+    } else if (key == key::kEscKey) {
+      keyOf(key::kEscKey).button.drawPressed(fb());
+      pc_.presentIfChanged();
+      break;
+    } else if (key == key::kBackspaceKey) {
+      act(keyOf(key), [&] { backspace(); });
+    } else if (key == key::kEnterKey) {
+      act(keyOf(key), [&] { tapeOperation(' ', tape_.entryValue()); });
+    } else if (key.size() == 1 && kOperators.find(key[0]) != std::string_view::npos) {
+      act(keyOf(key), [&] { tapeOperation(key[0], tape_.entryValue()); });
+    } else {
+      clock_.poll(pc_);
+      if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') digitEntry(key[0]);
+    }
+  }
+  if (!printer_.finish()) beep(pc_);
+}
+
+std::string Calculator::clickedKey() {
+  if (!pointer_.present()) return {};
+  int x = 0, y = 0, buttons = 0;
+  MOUSESTATE(pc_, x, y, buttons);
+  std::string key;
+  if (buttons == 1) {
+    for (const Key& k : kKeys) {
+      if (k.hit.contains(x, y)) key = k.key;
+    }
+  }
+  if (buttons & 1) pointer_.waitForRelease(pc_);
+  return key;
+}
+
+void Calculator::act(const Key& key, const std::function<void()>& work) {
+  pointer_.hide(pc_);
+  key.button.drawPressed(fb());
+  pc_.presentIfChanged();
+  work();
+  key.button.drawRaised(fb());
+  pointer_.show(pc_);
+}
+
+void Calculator::drawCursor(int colour) {
+  PRINTXY(fb(), kCursor, 530, 350, colour, 0);
+}
+
+void Calculator::digitEntry(char c) {
+  act(keyOf(std::string_view(&c, 1)), [&] {
+    drawCursor(12);
+    if (!tape_.type(c)) beep(pc_);
+    showEntry();
+  });
+}
+
+void Calculator::backspace() {
+  tape_.backspace();
+  showEntry();
+}
+
+void Calculator::tapeOperation(char op, double operand) {
+  if (!tape_.operate(op, operand)) beep(pc_);
+  showTape(true);
+  showEntry();
+  if (printing_) {
+    const auto& lines = tape_.lines();
+    const CalculatorTape::Line& operandLine = lines[CalculatorTape::kLines - 2];
+    const CalculatorTape::Line& totalLine = lines[CalculatorTape::kLines - 1];
+    printer_.print(tapeNumber(operandLine.number) + " " + operandLine.mark + "\r\n" +
+                   tapeNumber(totalLine.number) + " " + totalLine.mark + "\r\n");
+  }
+}
+
+char Calculator::chooseOperator() {
+  for (char op : kOperators) keyOf(std::string_view(&op, 1)).button.drawCaption(fb(), 15);
+  pointer_.show(pc_);
+  std::array<ClickKey, 4> clicks;
+  for (std::size_t i = 0; i < kOperators.size(); ++i) {
+    const Key& k = keyOf(kOperators.substr(i, 1));
+    clicks[i] = {k.hit, k.key};
+  }
+  const std::string chosen = waitForChoice(pc_, pointer_, clicks, {"/", "*", "-", "+"}, &clock_);
+  pointer_.hide(pc_);
+  keyOf(chosen).button.drawPressed(fb());
+  pc_.presentIfChanged();
+  return chosen[0];
+}
+
+void Calculator::raiseOperatorKeys() {
+  for (char op : kOperators) keyOf(std::string_view(&op, 1)).button.drawRaised(fb());
+}
+
+void Calculator::memoryOperation() {
+  const Key& up = keyOf(key::extended(key::kUp));
+  pointer_.hide(pc_);
+  up.button.drawPressed(fb());
+  const char op = chooseOperator();
+  if (!tape_.applyToMemory(op)) beep(pc_);
+  showMemory();
+  up.button.drawRaised(fb());
+  raiseOperatorKeys();
+  pointer_.waitForRelease(pc_);
+  pointer_.show(pc_);
+}
+
+void Calculator::memoryRecall() {
+  const Key& down = keyOf(key::extended(key::kDown));
+  pointer_.hide(pc_);
+  down.button.drawPressed(fb());
+  const double operand = tape_.memory();
+  const char op = chooseOperator();
+  tapeOperation(op, operand);
+  down.button.drawRaised(fb());
+  raiseOperatorKeys();
+  pointer_.waitForRelease(pc_);
+  pointer_.show(pc_);
+}
+
+void Calculator::printSwitch() {
+  const Key& print = keyOf("P");
+  pointer_.hide(pc_);
+  printing_ = !printing_;
+  if (printing_)
+    print.button.drawPressed(fb());
+  else
+    print.button.drawRaised(fb());
+  pointer_.show(pc_);
+}
+
+void Calculator::showEntry() {
+  PRINTRC(fb(), tapeNumber(tape_.entryValue()), kEntryRow, kNumberColumn, 15, 0);
+  // Until a point is typed only the integer part shows.
+  if (!tape_.entryHasPoint()) PRINTRC(fb(), "   ", kEntryRow, kNumberColumn + 11, 15, 0);
+}
+
+void Calculator::showTape(bool withMarks) {
+  const auto& lines = tape_.lines();
+  for (int k = 0; k < CalculatorTape::kLines; ++k) {
+    const int row = kFirstTapeRow + k;
+    const CalculatorTape::Line& l = lines[static_cast<std::size_t>(k)];
+    if (withMarks) PRINTRC(fb(), std::string(1, l.mark), row, kMarkColumn, 12, 0);
+    PRINTRC(fb(), l.number == 0 ? std::string(14, ' ') : tapeNumber(l.number), row, kNumberColumn,
+            15, 0);
+  }
+}
+
+void Calculator::showMemory() {
+  PRINTRC(fb(), tapeNumber(tape_.memory()), 10, 33, 15, 0);
+}
+
+}  // namespace vant::shell

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "common/machine/MousePointer.h"
+#include "common/screen/Button.h"
+#include "common/screen/HeaderLine.h"
+#include "pc/VirtualPc.h"
+#include "shell/CalculatorTape.h"
+#include "shell/PrintedTape.h"
+
+namespace vant::shell {
+
+// VGACALC: the desk calculator in a window over the main screen. An adding machine with an
+// 11-digit entry line, a tape of its last twelve lines, a memory and a printed tape, worked by
+// the keyboard or by clicks on its keypad. Nothing is kept from one run to the next.
+class Calculator {
+ public:
+  Calculator(pc::VirtualPc& pc, MousePointer& pointer, ClockRefresher& clock)
+      : pc_(pc), pointer_(pointer), clock_(clock), printer_(pc) {}
+
+  // The window, its panels, the memory box and every key.
+  void draw();
+  // Until Esc. The printed tape of the run goes out as it returns.
+  void run();
+
+  // A key of the keypad: how it looks, where a click takes it, and the key string it stands for.
+  struct Key {
+    Button button;
+    HitArea hit;
+    std::string_view key;
+  };
+
+ private:
+  pc::Framebuffer& fb() { return pc_.video().framebuffer(); }
+  // The key's action: the pointer hidden and the key pressed while work runs.
+  void act(const Key& key, const std::function<void()>& work);
+
+  void digitEntry(char c);
+  void backspace();
+  void tapeOperation(char op, double operand);
+  void memoryOperation();
+  void memoryRecall();
+  void printSwitch();
+  // Invites one of / * - + and waits for it; the chosen key is left pressed.
+  char chooseOperator();
+  void raiseOperatorKeys();
+  std::string clickedKey();
+
+  void drawCursor(int colour);
+  void showEntry();
+  void showTape(bool withMarks);
+  void showMemory();
+
+  pc::VirtualPc& pc_;
+  MousePointer& pointer_;
+  ClockRefresher& clock_;
+  CalculatorTape tape_;
+  PrintedTape printer_;
+  bool printing_ = false;
+};
+
+}  // namespace vant::shell
