@@ -101,7 +101,7 @@ void Calculator::draw() {
 void Calculator::run() {
   showMemory();
   showTape(false);
-  showEntry();
+  showEntry(Typing::No);
   for (;;) {
     drawCursor(15);
     WAITTICKS(pc_, 1);
@@ -179,19 +179,19 @@ void Calculator::digitEntry(char c) {
   act(keyOf(std::string_view(&c, 1)), [&] {
     drawCursor(12);
     if (!tape_.type(c)) beep(pc_);
-    showEntry();
+    showEntry(Typing::Yes);
   });
 }
 
 void Calculator::backspace() {
   tape_.backspace();
-  showEntry();
+  showEntry(Typing::Yes);
 }
 
 void Calculator::tapeOperation(char op, double operand) {
   if (!tape_.operate(op, operand)) beep(pc_);
   showTape(true);
-  showEntry();
+  showEntry(Typing::No);
   if (printing_) {
     const auto& lines = tape_.lines();
     const CalculatorTape::Line& operandLine = lines[CalculatorTape::kLines - 2];
@@ -257,10 +257,11 @@ void Calculator::printSwitch() {
   pointer_.show(pc_);
 }
 
-void Calculator::showEntry() {
+void Calculator::showEntry(Typing typing) {
   PRINTRC(fb(), tapeNumber(tape_.entryValue()), kEntryRow, kNumberColumn, 15, 0);
-  // Until a point is typed only the integer part shows.
-  if (!tape_.entryHasPoint()) PRINTRC(fb(), "   ", kEntryRow, kNumberColumn + 11, 15, 0);
+  // While a number is typed only its integer part shows until it has a point.
+  if (typing == Typing::Yes && !tape_.entryHasPoint())
+    PRINTRC(fb(), "   ", kEntryRow, kNumberColumn + 11, 15, 0);
 }
 
 void Calculator::showTape(bool withMarks) {

@@ -48,7 +48,8 @@ class Calculator {
   std::string clickedKey();
 
   void drawCursor(int colour);
-  void showEntry();
+  enum class Typing { No, Yes };
+  void showEntry(Typing typing);
   void showTape(bool withMarks);
   void showMemory();
 

@@ -194,10 +194,6 @@ void StatusScreen::drivePage() {
 void StatusScreen::waitForKeyOrClick(bool runningTime) {
   std::string shown;
   for (;;) {
-    const std::string key = readKey(pc_);
-    int x = 0, y = 0, buttons = 0;
-    MOUSESTATE(pc_, x, y, buttons);
-    if (!key.empty() || (buttons & 1)) break;
     if (runningTime) {
       std::string stamp(11, ' ');
       TIMESTAMP(pc_, stamp);
@@ -209,6 +205,10 @@ void StatusScreen::waitForKeyOrClick(bool runningTime) {
       }
     }
     clock_.poll(pc_);
+    const std::string key = readKey(pc_);
+    int x = 0, y = 0, buttons = 0;
+    MOUSESTATE(pc_, x, y, buttons);
+    if (!key.empty() || (buttons & 1)) break;
     // The time moves by the clock's ticks, so a tick is as often as the page needs to look.
     if (runningTime) WAITTICKS(pc_, 1);
   }

@@ -68,7 +68,7 @@ TEST_F(CalculatorTest, KeySequencesLeaveTheirTapeEntryAndBeeps) {
        0},
       {"Enter on a fresh calculator makes 0 the total",
        "key Enter\n",
-       {blank + " ", blank + " ", blank + " ", blank + "="},
+       {blank + " ", blank + "=", blank + " ", blank + "="},
        "          0.00",
        0},
       {"twelve digits keep eleven and beep once",
@@ -125,7 +125,10 @@ TEST_F(CalculatorTest, KeySequencesLeaveTheirTapeEntryAndBeeps) {
        "          0.00",
        0},
       {"clicks on the keypad",
-       "click 200 230\nclick 350 325\nclick 250 290\nclick 350 260\n",
+       // A moment between clicks, as a hand takes: the release wait after a click does not
+       // take the next one for its own.
+       "click 200 230\nwait 0.2\nclick 350 325\nwait 0.2\nclick 250 290\nwait 0.2\nclick 350 "
+       "260\nwait 0.2\n",
        {"          7.00+", "          7.00=", "          2.00*", "         14.00="},
        "          0.00",
        0},
