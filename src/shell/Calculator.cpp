@@ -86,6 +86,16 @@ constexpr int kMarkColumn = 67;
 
 }  // namespace
 
+template <typename Work>
+void Calculator::act(const Key& key, Work&& work) {
+  pointer_.hide(pc_);
+  key.button.drawPressed(fb());
+  pc_.presentIfChanged();
+  work();
+  key.button.drawRaised(fb());
+  pointer_.show(pc_);
+}
+
 void Calculator::draw() {
   pc::Framebuffer& f = fb();
   DRAWVGA(f, 152, 105, 580, 411, 12, 8, 6, 14, 0);
@@ -160,15 +170,6 @@ std::string Calculator::clickedKey() {
   }
   if (buttons & 1) pointer_.waitForRelease(pc_);
   return key;
-}
-
-void Calculator::act(const Key& key, const std::function<void()>& work) {
-  pointer_.hide(pc_);
-  key.button.drawPressed(fb());
-  pc_.presentIfChanged();
-  work();
-  key.button.drawRaised(fb());
-  pointer_.show(pc_);
 }
 
 void Calculator::drawCursor(int colour) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "common/machine/MousePointer.h"
@@ -34,7 +33,8 @@ class Calculator {
  private:
   pc::Framebuffer& fb() { return pc_.video().framebuffer(); }
   // The key's action: the pointer hidden and the key pressed while work runs.
-  void act(const Key& key, const std::function<void()>& work);
+  template <typename Work>
+  void act(const Key& key, Work&& work);
 
   void digitEntry(char c);
   void backspace();
