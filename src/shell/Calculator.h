@@ -5,6 +5,7 @@
 #include "common/screen/Button.h"
 #include "common/screen/HeaderLine.h"
 #include "pc/VirtualPc.h"
+#include "shell/CalculatorKeypad.h"
 #include "shell/CalculatorTape.h"
 #include "shell/PrintedTape.h"
 
@@ -23,18 +24,11 @@ class Calculator {
   // Until Esc. The printed tape of the run goes out as it returns.
   void run();
 
-  // A key of the keypad: how it looks, where a click takes it, and the key string it stands for.
-  struct Key {
-    Button button;
-    HitArea hit;
-    std::string_view key;
-  };
-
  private:
   pc::Framebuffer& fb() { return pc_.video().framebuffer(); }
   // The key's action: the pointer hidden and the key pressed while work runs.
   template <typename Work>
-  void act(const Key& key, Work&& work);
+  void act(const CalculatorKey& key, Work&& work);
 
   void digitEntry(char c);
   void backspace();
