@@ -62,6 +62,7 @@ void VirtualPc::waitTicks(int n) {
     backend_->pump(*this, PollKind::Tick);
     presentIfChanged();
     clock_.advanceTicks(n);
+    pacedTick_ = clock_.ticks();
     return;
   }
   for (int i = 0; i < n; ++i) {
@@ -73,6 +74,7 @@ void VirtualPc::waitTicks(int n) {
       backend_->idle(*this, clock_.untilNextTick());
     }
   }
+  pacedTick_ = clock_.ticks();
 }
 
 void VirtualPc::beep() {
@@ -123,6 +125,9 @@ void VirtualPc::idleAfterEmptyPoll() {
   // pass is taken to wait after a few.
   ++emptyPolls_;
   if (emptyPolls_ < kPollsBeforeIdle || (drew && emptyPolls_ < kDrawingPollsBeforeIdle)) return;
+  // A loop that waits for ticks itself (a blinking cursor, a running time) is paced by those
+  // waits: a sleep to the next second here would slow it down.
+  if (clock_.ticks() == pacedTick_) return;
   // Programs redraw their clock when the second changes; nothing else moves on its own.
   backend_->idle(*this, clock_.untilNextSecond());
 }

@@ -96,6 +96,8 @@ class VirtualPc {
   std::uint64_t pictures_ = 0;
   std::uint64_t picturesAtLastPoll_ = 0;
   bool pointerWasVisible_ = false;
+  // The tick at which the last tick wait ended.
+  std::uint32_t pacedTick_ = UINT32_MAX;
   std::unique_ptr<StopSignals> stopSignals_;
   CommandRunner commandRunner_;
 };

@@ -2,12 +2,15 @@
 // the icon application editor behind Ctrl+F1 to Ctrl+F8, Ctrl+Esc and the right button.
 #include "common/files/ModuleFile.h"
 #include "common/machine/DosServices.h"
+#include "common/machine/Keys.h"
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
 #include "pc/text/Ascii.h"
+#include "shell/Calculator.h"
 #include "shell/IconEditor.h"
 #include "shell/Orvlmnu.h"
+#include "shell/StatusScreen.h"
 
 namespace vant::shell {
 namespace {
@@ -45,9 +48,19 @@ Orvlmnu::Next Orvlmnu::functionKey(int n) {
   return Next::MainScreenBuild;
 }
 
-void Orvlmnu::runCalculator() {}
+void Orvlmnu::runCalculator() {
+  NUMLOCKON(pc_);
+  Calculator calculator(pc_, pointer_, clock_);
+  calculator.draw();
+  showPointer();
+  calculator.run();
+  NUMLOCKOFF(pc_);
+  hidePointer();
+}
 
-void Orvlmnu::runStatusScreen() {}
+void Orvlmnu::runStatusScreen() {
+  StatusScreen(pc_, pointer_, clock_, versionLine_).run();
+}
 
 void Orvlmnu::dosShell() {
   textColour(pc_, 7, 0);

@@ -4,6 +4,7 @@
 #include "common/files/ModeFile.h"
 #include "common/files/ModuleFile.h"
 #include "common/files/SwitchFile.h"
+#include "common/files/TimeFile.h"
 #include "common/machine/DosServices.h"
 #include "common/machine/Keys.h"
 #include "common/machine/MouseOps.h"
@@ -11,6 +12,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "shell/ScreenBlanker.h"
 #include "shell/ShellButtons.h"
 
 namespace vant::shell {
@@ -73,6 +75,7 @@ bool Orvlmnu::startUp() {
       return false;
     }
   }
+  timed_.read(dir);
   pointer_.reset(pc_);
   return true;
 }
@@ -106,6 +109,8 @@ Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
     if (!pointerPlaced_) MOUSEMOVE(pc_, 470, 70);
     showPointer();
   }
+  blankingDelay_ = files::readBlankingDelay(pc_.currentDir());
+  idleStart_ = TIMESECONDS(timeText(pc_));
   for (;;) {
     std::string key = readKey(pc_);
     bool rightButtonHeld = false;
@@ -117,8 +122,12 @@ Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
       if (rowChosen) return choiceProcessing();
       if (!clicked.empty()) key = std::move(clicked);
     }
+    if (const auto next = blankIfIdle()) return *next;
     if (const auto next = dispatch(key, rightButtonHeld)) return *next;
-    if (key != key::kEnterKey) clock_.poll(pc_);
+    if (key != key::kEnterKey) {
+      clock_.poll(pc_);
+      if (const auto next = timedApplication()) return *next;
+    }
     const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
     if (key == key::kEnterKey) return choiceProcessing();
     if (digit) {
@@ -128,6 +137,23 @@ Orvlmnu::Next Orvlmnu::selectionLoop(bool restart) {
       return Next::RestartPoint;
     }
   }
+}
+
+std::optional<Orvlmnu::Next> Orvlmnu::blankIfIdle() {
+  const std::int32_t now = TIMESECONDS(timeText(pc_));
+  if (!config_.blankingOn()) idleStart_ = now;
+  if (idleStart_ + blankingDelay_ >= now) return std::nullopt;
+  hidePointer();
+  ScreenBlanker(pc_, timed_).run();
+  return Next::MainScreenBuild;
+}
+
+std::optional<Orvlmnu::Next> Orvlmnu::timedApplication() {
+  auto line = timed_.test(pc_);
+  if (!line) return std::nullopt;
+  showPointer();
+  lines_[0] = std::move(*line);
+  return launch(0);
 }
 
 std::optional<Orvlmnu::Next> Orvlmnu::dispatch(const std::string& key, bool rightButtonHeld) {
@@ -145,6 +171,7 @@ std::optional<Orvlmnu::Next> Orvlmnu::dispatch(const std::string& key, bool righ
     pressButton(button::kSetup);
     if (!access_.actionGranted(files::ProtectedAction::Setup)) return Next::MainScreenBuild;
     runChild("ORVLSETP 2.0");
+    timed_.read(pc_.currentDir());
     return Next::MainScreenBuild;
   }
   if (key == key::extended(key::kPgDn)) return pageKey(true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "common/screen/HeaderLine.h"
 #include "pc/VirtualPc.h"
 #include "shell/AccessControl.h"
+#include "shell/TimedTest.h"
 
 namespace vant::shell {
 
@@ -39,6 +41,10 @@ class Orvlmnu {
   std::optional<Next> dispatch(const std::string& key, bool rightButtonHeld);
   std::string mouseKey(int x, int y, int buttons, bool& rowChosen);
   Next exitToDos();
+  // The blanker when the idle time is up, and the timed application when it is due; nullopt
+  // when the pass goes on.
+  std::optional<Next> blankIfIdle();
+  std::optional<Next> timedApplication();
 
   // The main screen's parts.
   void drawFrameAndPanels();
@@ -111,6 +117,10 @@ class Orvlmnu {
   int mouseX_ = 0, mouseY_ = 0, mouseButtons_ = 0;
   bool pointerPlaced_ = false;
   ClockRefresher clock_;
+  TimedTest timed_;
+  std::int32_t blankingDelay_ = 30;  // seconds
+  std::int32_t idleStart_ = 0;       // seconds since midnight
+  std::string versionLine_;          // the status screen's, from its last look
 };
 
 }  // namespace vant::shell

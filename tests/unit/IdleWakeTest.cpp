@@ -111,5 +111,36 @@ TEST(IdleWake, AProgramThatDrawsOnEveryPassStillSleeps) {
   EXPECT_GT(backend.idles, 20);
 }
 
+TEST(IdleWake, ALoopPacedByTickWaitsIsNotSlowedToTheSecond) {
+  // Counts the sleeps of key and mouse polls; those of the tick waits are the loop's pace.
+  class PollSleeps final : public Backend {
+   public:
+    int pollSleeps = 0;
+    bool hasMouse() const override { return true; }
+    void pump(VirtualPc&, PollKind kind) override { lastKind_ = kind; }
+    void idle(VirtualPc&, std::chrono::nanoseconds) override {
+      if (lastKind_ != PollKind::Tick) ++pollSleeps;
+    }
+    void present(const VirtualPc&) override {}
+    void beep() override {}
+
+   private:
+    PollKind lastKind_ = PollKind::Key;
+  };
+  auto owned = std::make_unique<PollSleeps>();
+  PollSleeps& backend = *owned;
+  VirtualPc pc(std::move(owned), Clock::real(), std::filesystem::temp_directory_path());
+  pc.video().setGraphicsMode();
+  pc.mouse().reset();
+  // A running time: a tick's wait, the time drawn, a look at the keyboard and the mouse.
+  for (int pass = 0; pass < 12; ++pass) {
+    pc.waitTicks(1);
+    pc.video().framebuffer().fillRect(0, 0, 9, 9, pass % 16);
+    pc.readKey();
+    pc.readMouse();
+  }
+  EXPECT_EQ(backend.pollSleeps, 0);
+}
+
 }  // namespace
 }  // namespace vant::pc
