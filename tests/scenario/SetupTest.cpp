@@ -260,6 +260,15 @@ TEST_F(SetupTest, TimedApplicationSavedForADateAfter1999) {
   EXPECT_EQ(file("TIME_EXE.DAT"),
             "08:30:00\r\nPM\r\n12-24-26\r\nC:\r\nVANT\r\nTOUCH\r\n\"No \"\r\n\"Yes\"\r\n\"Yes\"\r\n"
             "\"Yes\"\r\n\"Yes\"\r\n\"Yes\"\r\n\"Yes\"\r\n");
+  // The menu fires it on that date at that time.
+  {
+    std::ofstream touch(install() / "TOUCH");
+    touch << "#!/bin/sh\ntouch fired.ran\n";
+  }
+  std::filesystem::permissions(install() / "TOUCH", std::filesystem::perms::owner_all);
+  const auto fired = run({"wait 6"}, "--clock '2026-12-24 20:29:58'");
+  EXPECT_EQ(fired.status, 0) << fired.errors;
+  EXPECT_TRUE(exists("fired.ran"));
   // Esc leaves it; Delete takes it away without asking.
   const auto kept = run(kSetup + std::vector<std::string>{"key m", "key c", "type 11", "key Esc",
                                                           "key Esc", "key Esc"});
