@@ -26,8 +26,11 @@ std::string helpText() {
       "                         without one the menu starts, then the prompt until EXIT\n"
       "\n"
       "Window keys:\n"
-      "  F12                    save the screen as a PNG in ~/Pictures\n"
+      "  F12                    save the screen as a PNG in ~/Pictures (Shift+F12 while\n"
+      "                         a Linux program runs: F12 is the program's)\n"
       "  Alt+Enter              toggle full screen\n"
+      "  Shift+Insert, middle button  paste the clipboard\n"
+      "  Shift+PgUp, Shift+PgDn scroll back while a Linux program runs\n"
       "\n"
       "Files:\n";
   text += "  installation directory " + defaultInstallDir().string() + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace vant::pc {
@@ -38,6 +39,9 @@ class Backend {
   // A program of the PC (or a host program) is now in front: it starts, or the program it ran
   // has ended; "" when the interpreter's prompt is. A window names it in its title.
   virtual void programStarted(std::string_view /*name*/) {}
+  // The desktop's clipboard, UTF-8: pasted from, and copied to from the text screen.
+  virtual std::string clipboardText() { return {}; }
+  virtual void setClipboardText(std::string_view /*utf8*/) {}
 };
 
 }  // namespace vant::pc

@@ -9,6 +9,7 @@
 #include "pc/Backend.h"
 #include "pc/backends/sdl/DisplayLoss.h"
 #include "pc/backends/sdl/SdlBeeper.h"
+#include "pc/terminal/XtermKeyboard.h"
 #include "pc/video/ScreenImage.h"
 
 namespace vant::pc {
@@ -33,9 +34,18 @@ class SdlBackend final : public Backend {
   void present(const VirtualPc& pc) override;
   void beep() override { beeper_.beep(); }
   void programStarted(std::string_view name) override;
+  std::string clipboardText() override;
+  void setClipboardText(std::string_view utf8) override;
 
  private:
   void handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key);
+  // A Linux program is in front: its keys as xterm sends them.
+  void handleTerminalKey(VirtualPc& pc, const SDL_KeyboardEvent& key);
+  void handleTerminalMouse(VirtualPc& pc, const SDL_Event& event);
+  // Hands the program the keys read so far, ahead of what comes next.
+  void forwardTerminalKeys(VirtualPc& pc);
+  // Types the clipboard into a program of the PC, as much as its keyboard takes at a time.
+  void typePendingPaste(VirtualPc& pc);
   void toggleFullscreen();
   void saveScreenshot(VirtualPc& pc);
 
@@ -61,6 +71,8 @@ class SdlBackend final : public Backend {
   bool wholeWindow_ = true;  // exposed or resized: every pixel again
   std::vector<SDL_Rect> changedRows_;
   bool dropNextText_ = false;
+  XtermKeyboard terminalKeys_;
+  std::string pendingPaste_;  // PC keys of a paste still to type
 };
 
 }  // namespace vant::pc
