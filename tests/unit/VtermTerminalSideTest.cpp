@@ -53,6 +53,8 @@ TEST(VtermTerminalSide, AProgramThatAsksForTheMouseGetsClicksAndTheWheel) {
   EXPECT_EQ(screen.mouseBytes(wheel), "\x1b[<65;40;10M");
   TerminalMouse right{TerminalMouse::Kind::Press, 25, 80, 3, false, false, true};
   EXPECT_EQ(screen.mouseBytes(right), "\x1b[<18;80;25M");  // Ctrl adds 16
+  right.kind = TerminalMouse::Kind::Release;
+  EXPECT_EQ(screen.mouseBytes(right), "\x1b[<18;80;25m");
   screen.writeTerminalBytes("\x1b[?1002h");                // drags too
   EXPECT_EQ(screen.mouseBytes(press), "\x1b[<0;3;2M");
   TerminalMouse drag{TerminalMouse::Kind::Motion, 2, 5, 1};
@@ -93,7 +95,9 @@ TEST(VtermTerminalSide, ASelectionShowsReversedAndGivesItsText) {
       "\x1b[2J\x1b[Hhello world   \r\nsecond \xC5\x81\xC3\xB3"
       "d\xC5\xBA line");
   screen.select(2, 10, 1, 7);  // backwards
-  EXPECT_EQ(screen.selectedText(), "world\nsecond \xC5\x81\xC3\xB3");
+  EXPECT_EQ(screen.selectedText(),
+            "world\nsecond \xC5\x81\xC3\xB3"
+            "d");
   EXPECT_EQ(screen.cell(1, 7).bg, 7);
   EXPECT_EQ(screen.cell(1, 6).bg, 0);
   screen.select(1, 1, 1, 80);

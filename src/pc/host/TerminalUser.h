@@ -15,6 +15,13 @@ namespace vant::pc {
 class TerminalUser {
  public:
   TerminalUser(TerminalSide& terminal, Backend& backend) : terminal_(terminal), backend_(backend) {}
+  // What comes after the program sees the live screen.
+  ~TerminalUser() {
+    terminal_.clearSelection();
+    terminal_.showLive();
+  }
+  TerminalUser(const TerminalUser&) = delete;
+  TerminalUser& operator=(const TerminalUser&) = delete;
   // The bytes the event sends the program ("" for none).
   std::string handle(const TerminalEvent& event);
 
