@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
@@ -87,7 +88,7 @@ void BM_KeyReachesTerminalProgram(benchmark::State& state) {
   const int keys = open(fifo.c_str(), O_RDONLY);
   std::mt19937 random(7);
   std::uniform_int_distribution<int> gap(2000, 20000);
-  double worst = 0;
+  std::vector<double> times;
   for (auto _ : state) {
     std::this_thread::sleep_for(std::chrono::microseconds(gap(random)));
     const auto sent = Steady::now();
@@ -99,10 +100,15 @@ void BM_KeyReachesTerminalProgram(benchmark::State& state) {
     }
     const auto arrived = Steady::now();
     const double seconds = std::chrono::duration<double>(arrived - sent).count();
-    worst = std::max(worst, seconds);
+    times.push_back(seconds);
     state.SetIterationTime(seconds);
   }
-  state.counters["worst_ms"] = worst * 1e3;
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) {
+    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["p99_ms"] = times[times.size() * 99 / 100] * 1e3;
+    state.counters["worst_ms"] = times.back() * 1e3;
+  }
   backend.stop();
   session.join();
   close(keys);
