@@ -55,7 +55,7 @@ TEST(VtermTerminalSide, AProgramThatAsksForTheMouseGetsClicksAndTheWheel) {
   EXPECT_EQ(screen.mouseBytes(right), "\x1b[<18;80;25M");  // Ctrl adds 16
   right.kind = TerminalMouse::Kind::Release;
   EXPECT_EQ(screen.mouseBytes(right), "\x1b[<18;80;25m");
-  screen.writeTerminalBytes("\x1b[?1002h");                // drags too
+  screen.writeTerminalBytes("\x1b[?1002h");  // drags too
   EXPECT_EQ(screen.mouseBytes(press), "\x1b[<0;3;2M");
   TerminalMouse drag{TerminalMouse::Kind::Motion, 2, 5, 1};
   EXPECT_EQ(screen.mouseBytes(drag), "\x1b[<32;5;2M");
