@@ -62,4 +62,10 @@ if (open_us := us("BM_DirectoryListOpen")) is not None:
           f"  {held['entries_per_file']:7.2f} x the file's {held['file_MB']:.2f} MB (goal: at most 2)")
     files_us = us("BM_FileListOpen")
     print(f"{'file pick list, 100,000 files: open':<52}{files_us / 1000:8.2f} ms")
+# A key to a terminal program: 300 keys a repetition; the verdict is on 99 of 100 keys, the
+# worst key (which a loaded machine's scheduler decides) is shown beside it.
+if (key := runs.get("BM_KeyReachesTerminalProgram/iterations:300/manual_time")) is not None:
+    print(f"{'a key to a terminal program: median, 99%, worst':<52}{key['median_ms']:8.3f} ms"
+          f"  {key['p99_ms']:.3f} ms  {key['worst_ms']:.3f} ms"
+          f"  (goal: under 1 ms: {'met' if key['p99_ms'] < 1 else 'missed'})")
 PY
