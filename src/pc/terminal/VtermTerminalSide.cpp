@@ -84,10 +84,11 @@ std::string VtermTextScreen::mouseBytes(const TerminalMouse& mouse) {
 
 void VtermCells::keep(VtermTextScreen& s, int columns, const VTermScreenCell* cells) {
   constexpr int kColumns = TextScreen::kColumns, kLines = VtermTextScreen::kScrollbackLines;
-  if (s.scrolled_.empty()) s.scrolled_.resize(static_cast<std::size_t>(kLines) * kColumns);
   int index;
   if (s.scrolledCount_ < kLines) {
-    index = (s.scrolledFirst_ + s.scrolledCount_++) % kLines;
+    // The ring grows with the output, so that a screen that never scrolls costs nothing.
+    index = s.scrolledCount_++;
+    s.scrolled_.resize(static_cast<std::size_t>(s.scrolledCount_) * kColumns);
   } else {
     index = s.scrolledFirst_;  // the oldest goes
     s.scrolledFirst_ = (s.scrolledFirst_ + 1) % kLines;
