@@ -32,6 +32,16 @@ target_compile_options(vant_fuzz_files
 target_link_options(vant_fuzz_files PUBLIC ${VANT_FUZZ_SANITIZERS})
 target_link_libraries(vant_fuzz_files PUBLIC PkgConfig::SODIUM)
 
+# The key translation for terminal programs, free of libvterm and SDL.
+add_library(vant_fuzz_terminal STATIC EXCLUDE_FROM_ALL
+  ${VANT_FUZZ_ROOT}/src/pc/terminal/XtermKeys.cpp ${VANT_FUZZ_ROOT}/src/pc/terminal/XtermKeyboard.cpp
+  ${VANT_FUZZ_ROOT}/src/pc/video/Cp437.cpp)
+target_include_directories(vant_fuzz_terminal PUBLIC ${VANT_FUZZ_ROOT}/src)
+target_compile_options(vant_fuzz_terminal
+  PUBLIC ${VANT_FUZZ_SANITIZERS} -fno-omit-frame-pointer
+  PRIVATE -fsanitize=fuzzer-no-link)
+target_link_options(vant_fuzz_terminal PUBLIC ${VANT_FUZZ_SANITIZERS})
+
 add_custom_target(vant_fuzz)
 file(GLOB VANT_FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${VANT_FUZZ_ROOT}/fuzz/*.cpp)
 foreach(source ${VANT_FUZZ_TARGET_SOURCES})
@@ -39,7 +49,7 @@ foreach(source ${VANT_FUZZ_TARGET_SOURCES})
   add_executable(fuzz_${name} EXCLUDE_FROM_ALL ${source})
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_files)
+  target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_files vant_fuzz_terminal)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(vant_fuzz fuzz_${name})
 endforeach()

@@ -65,4 +65,10 @@ if (open_us := us("BM_DirectoryListOpen")) is not None:
 if (log_us := us("BM_LogViewerOpens100000Lines")) is not None:
     show_within("log viewer, 100,000-line MASTER.LOG: open", log_us, 100_000)
     show_within("log viewer: one page move", us("BM_LogViewerPageMove"), 1000)
+# A key to a terminal program: 300 keys a repetition; the verdict is on 99 of 100 keys, the
+# worst key (which a loaded machine's scheduler decides) is shown beside it.
+if (key := runs.get("BM_KeyReachesTerminalProgram/iterations:300/manual_time")) is not None:
+    print(f"{'a key to a terminal program: median, 99%, worst':<52}{key['median_ms']:8.3f} ms"
+          f"  {key['p99_ms']:.3f} ms  {key['worst_ms']:.3f} ms"
+          f"  (goal: under 1 ms: {'met' if key['p99_ms'] < 1 else 'missed'})")
 PY

@@ -34,8 +34,11 @@ std::string helpText() {
       "                         without one the menu starts, then the prompt until EXIT\n"
       "\n"
       "Window keys:\n"
-      "  F12                    save the screen as a PNG in the pictures folder\n"
+      "  F12                    save the screen as a PNG in the pictures folder (Shift+F12\n"
+      "                         while a Linux program runs: F12 is the program's)\n"
       "  Alt+Enter              toggle full screen\n"
+      "  Shift+Insert, middle button  paste the clipboard\n"
+      "  Shift+PgUp, Shift+PgDn scroll back while a Linux program runs\n"
       "\n"
       "Files:\n";
   text += "  installation directory " + defaultInstallDir().string() + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace vant::pc {
@@ -40,6 +41,9 @@ class Backend {
   virtual void programStarted(std::string_view /*name*/) {}
   // The same for a Linux program on the text screen: closing a window then asks first.
   virtual void linuxProgramStarted(std::string_view name) { programStarted(name); }
+  // The desktop's clipboard, UTF-8: pasted from, and copied to from the text screen.
+  virtual std::string clipboardText() { return {}; }
+  virtual void setClipboardText(std::string_view /*utf8*/) {}
 };
 
 }  // namespace vant::pc

@@ -11,6 +11,7 @@
 #include "pc/dos/Dos.h"
 #include "pc/input/KeyboardRing.h"
 #include "pc/input/Mouse.h"
+#include "pc/terminal/TerminalInput.h"
 #include "pc/time/Clock.h"
 #include "pc/video/Video.h"
 
@@ -28,6 +29,8 @@ class VirtualPc {
   Video& video() { return video_; }
   const Video& video() const { return video_; }
   KeyboardRing& keyboard() { return keyboard_; }
+  // Input for a Linux program in front, which the PC keyboard cannot carry.
+  TerminalInput& terminalInput() { return terminalInput_; }
   Mouse& mouse() { return mouse_; }
   const Mouse& mouse() const { return mouse_; }
   Clock& clock() { return clock_; }
@@ -83,6 +86,7 @@ class VirtualPc {
   Video video_;
   KeyboardRing keyboard_;
   Mouse mouse_;
+  TerminalInput terminalInput_;
   dos::Dos dos_;
   MouseReading lastMouse_;
   int beeps_ = 0;

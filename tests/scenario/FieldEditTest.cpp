@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCaseRow{"BackspaceCrossesLiterals", "99:99", "1234",
                      "key End\nkey Left\nkey Backspace\nkey Backspace\nkey Enter\n",
                      FieldCase::AsTyped, "1 : 4", "1  4", FieldExit::Enter},
+        // More than the keyboard buffer holds, each character once: what the code page lacks
+        // is never typed, and this field takes only the printable ASCII of what it has.
+        FieldCaseRow{"PasteTypesTheCharactersOfThePcSet", std::string(24, '#'), "",
+                     "paste \xC5\x81\xC3\xB3"
+                     "d\xC5\xBA caf\xC3\xA9 \xE2\x82\xAC"
+                     "1 and more words\n"
+                     "key Enter\n",
+                     FieldCase::AsTyped, "d caf 1 and more words  ", "d caf 1 and more words",
+                     FieldExit::Enter},
         FieldCaseRow{"InitialTextCutToTheMask", "###", "abcdef", "key Enter\n", FieldCase::AsTyped,
                      "abc", "abc", FieldExit::Enter},
         FieldCaseRow{"ResultTrimmed", "######", "  AB  ", "key Enter\n", FieldCase::AsTyped,

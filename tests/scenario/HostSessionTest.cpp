@@ -45,6 +45,24 @@ TEST(HostSession, ProgramRunsInTheCurrentDirectoryAndItsColoursShow) {
   EXPECT_EQ(y.bg, 1);
 }
 
+TEST(HostSession, APasteReachesTheProgramBracketedWhenItAskedForThat) {
+  files::testing::ScratchFolder folder;
+  auto pc = scriptedMachine(
+      "paste \xC5\x81\xC3\xB3"
+      "d\xC5\xBA!\nkey Enter\n",
+      folder.path());
+  pc->video().setTextMode();
+  runScripted([&] {
+    pc::runHostProgram(*pc, {"sh", "-c",
+                             "printf '\\033[?2004h'; stty -echo; IFS= read -r x; "
+                             "printf '%s' \"$x\" | od -An -tx1 -w32"});
+  });
+  // Esc [ 200 ~, the text in UTF-8, Esc [ 201 ~.
+  EXPECT_NE(screenText(*pc).find("1b 5b 32 30 30 7e c5 81 c3 b3 64 c5 ba 21 1b 5b 32 30 31 7e"),
+            std::string::npos)
+      << screenText(*pc);
+}
+
 TEST(HostSession, AProgramThatCannotStartIsReported) {
   files::testing::ScratchFolder folder;
   auto pc = scriptedMachine("", folder.path());

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
+
+#include "pc/host/TerminalUser.h"
 
 namespace vant::pc {
 namespace {
@@ -33,6 +36,10 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     return -1;
   }
   pc.backend().linuxProgramStarted(std::filesystem::path(argv[0]).filename().string());
+  // From now on the window hands keys, pastes and the mouse to the program as xterm would.
+  TerminalAttachment attachment(pc.terminalInput());
+  std::optional<TerminalUser> user;
+  if (TerminalSide* terminal = screen.terminal()) user.emplace(*terminal, pc.backend());
   std::array<char, kReadChunk> buffer;
   const auto readChunk = [&] {
     const std::size_t n = process->readOutput(buffer);
@@ -69,9 +76,19 @@ int runHostProgram(VirtualPc& pc, const std::vector<std::string>& argv,
     bool typed = false;
     while (!pc.keyboard().empty()) {
       // A program that takes no input fills its terminal: further keys are lost with a beep.
+      if (TerminalSide* terminal = screen.terminal()) terminal->showLive();
       if (!process->writeInput(screen.keyBytes(pc.keyboard().pop()))) pc.beep();
       lastInput = steady_clock::now();
       typed = true;
+    }
+    while (!pc.terminalInput().empty()) {
+      const TerminalEvent event = pc.terminalInput().pop();
+      if (!user) continue;
+      if (const std::string bytes = user->handle(event); !bytes.empty()) {
+        if (!process->writeInput(bytes)) pc.beep();
+        lastInput = steady_clock::now();
+        typed = true;
+      }
     }
     // A full chunk means more is waiting: the picture can wait for the frame.
     const bool streaming = got == kReadChunk;

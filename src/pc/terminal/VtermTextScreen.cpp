@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 
+#include "pc/terminal/VtermCells.h"
 #include "pc/video/Cp437.h"
 #include "pc/video/Palette.h"
 
@@ -44,11 +45,17 @@ int moveCursor(VTermPos, VTermPos, int visible, void* self) {
 int setTermProp(VTermProp prop, VTermValue* value, void* self) {
   if (prop == VTERM_PROP_CURSORVISIBLE)
     static_cast<VtermTextScreen*>(self)->setCursorVisible(value->boolean);
+  else if (prop == VTERM_PROP_MOUSE)
+    static_cast<VtermTextScreen*>(self)->setMouseMode(value->number);
+  return 1;
+}
+int pushLine(int columns, const VTermScreenCell* cells, void* self) {
+  VtermCells::keep(*static_cast<VtermTextScreen*>(self), columns, cells);
   return 1;
 }
 
 constexpr VTermScreenCallbacks kCallbacks{damage,  nullptr, moveCursor, setTermProp,
-                                          nullptr, nullptr, nullptr,    nullptr};
+                                          nullptr, nullptr, pushLine,   nullptr};
 
 std::string sgr(int fg, int bg) {
   const int f = kVgaToAnsi[fg & 7] + ((fg & 8) ? 90 : 30);
@@ -116,7 +123,7 @@ void VtermTextScreen::writeTerminalBytes(std::string_view bytes) {
 TextCell VtermTextScreen::cell(int row, int column) const {
   VTermScreenCell c{};
   if (row < 1 || row > kRows || column < 1 || column > kColumns ||
-      !vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &c)) {
+      !VtermCells::shown(*this, row, column, c)) {
     return {};
   }
   const auto colour = [&](VTermColor col, int fallback) {
@@ -128,7 +135,7 @@ TextCell VtermTextScreen::cell(int row, int column) const {
   int fg = colour(c.fg, 7);
   int bg = colour(c.bg, 0);
   if (c.attrs.bold && fg < 8) fg += 8;
-  if (c.attrs.reverse) std::swap(fg, bg);
+  if (c.attrs.reverse != selected(row, column)) std::swap(fg, bg);
   std::uint8_t code = ' ';
   if (c.chars[0] != 0) code = unicodeToCp437(c.chars[0]).value_or('?');
   return TextCell{code, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
@@ -147,83 +154,13 @@ int VtermTextScreen::cursorColumn() const {
 }
 
 std::string VtermTextScreen::keyBytes(std::string_view pcKey) {
-  if (pcKey.size() == 2 && pcKey[0] == '\0') {
-    const int scan = static_cast<unsigned char>(pcKey[1]);
-    VTermKey key = VTERM_KEY_NONE;
-    VTermModifier mod = VTERM_MOD_NONE;
-    switch (scan) {
-      case 72:
-        key = VTERM_KEY_UP;
-        break;
-      case 80:
-        key = VTERM_KEY_DOWN;
-        break;
-      case 75:
-        key = VTERM_KEY_LEFT;
-        break;
-      case 77:
-        key = VTERM_KEY_RIGHT;
-        break;
-      case 71:
-        key = VTERM_KEY_HOME;
-        break;
-      case 79:
-        key = VTERM_KEY_END;
-        break;
-      case 73:
-        key = VTERM_KEY_PAGEUP;
-        break;
-      case 81:
-        key = VTERM_KEY_PAGEDOWN;
-        break;
-      case 82:
-        key = VTERM_KEY_INS;
-        break;
-      case 83:
-        key = VTERM_KEY_DEL;
-        break;
-      case 15:
-        key = VTERM_KEY_TAB, mod = VTERM_MOD_SHIFT;
-        break;
-      default:
-        if (scan >= 59 && scan <= 68)
-          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 58));
-        else if (scan >= 84 && scan <= 93)
-          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 83)), mod = VTERM_MOD_SHIFT;
-        else if (scan >= 94 && scan <= 103)
-          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 93)), mod = VTERM_MOD_CTRL;
-        else if (scan >= 104 && scan <= 113)
-          key = static_cast<VTermKey>(VTERM_KEY_FUNCTION(scan - 103)), mod = VTERM_MOD_ALT;
-        break;
-    }
-    if (key != VTERM_KEY_NONE) vterm_keyboard_key(vt_, key, mod);
-  } else if (pcKey.size() == 1) {
-    const auto code = static_cast<std::uint8_t>(pcKey[0]);
-    switch (code) {
-      case '\r':
-        vterm_keyboard_key(vt_, VTERM_KEY_ENTER, VTERM_MOD_NONE);
-        break;
-      case '\b':
-        vterm_keyboard_key(vt_, VTERM_KEY_BACKSPACE, VTERM_MOD_NONE);
-        break;
-      case '\t':
-        vterm_keyboard_key(vt_, VTERM_KEY_TAB, VTERM_MOD_NONE);
-        break;
-      case 27:
-        vterm_keyboard_key(vt_, VTERM_KEY_ESCAPE, VTERM_MOD_NONE);
-        break;
-      default:
-        // Control codes (Ctrl+letter) go as they are; characters as their Unicode.
-        if (code < 32) return std::string(1, static_cast<char>(code)) + takeTerminalReplies();
-        vterm_keyboard_unichar(vt_, cp437ToUnicode(code), VTERM_MOD_NONE);
-        break;
-    }
-  }
-  return takeTerminalReplies();
+  const auto key = terminalKeyForPcKey(pcKey);
+  return (key ? terminalKeyBytes(*key) : std::string()) + takeTerminalReplies();
 }
 
 std::string VtermTextScreen::takeTerminalReplies() {
-  std::string out;
+  std::string out = std::move(heldReplies_);
+  heldReplies_.clear();
   std::array<char, 256> buffer;
   while (const std::size_t n = vterm_output_read(vt_, buffer.data(), buffer.size()))
     out.append(buffer.data(), n);

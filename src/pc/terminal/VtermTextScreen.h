@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "pc/terminal/TerminalSide.h"
 #include "pc/video/TextScreen.h"
 
 struct VTerm;
@@ -9,10 +12,12 @@ struct VTermScreen;
 
 namespace vant::pc {
 
+struct VtermCells;
+
 // The 80 x 25 text screen as a terminal emulator (libvterm) with the VGA palette. The
 // PC's own messages and a host program's output go through the same terminal, so the
 // picture is one. Colours are VGA indices on this side and ANSI ones on the terminal's.
-class VtermTextScreen final : public TextScreen {
+class VtermTextScreen final : public TextScreen, public TerminalSide {
  public:
   VtermTextScreen();
   ~VtermTextScreen() override;
@@ -28,7 +33,7 @@ class VtermTextScreen final : public TextScreen {
   TextCell cell(int row, int column) const override;
   int cursorRow() const override;
   int cursorColumn() const override;
-  bool cursorVisible() const override { return cursorVisible_; }
+  bool cursorVisible() const override { return cursorVisible_ && linesBack_ == 0; }
   bool takeChanged() override {
     const bool was = changed_;
     changed_ = false;
@@ -41,21 +46,54 @@ class VtermTextScreen final : public TextScreen {
   // following the modes the program has set), plus any answers to its queries.
   std::string keyBytes(std::string_view pcKey) override;
   std::string takeTerminalReplies() override;
+  TerminalSide* terminal() override { return this; }
+
+  // The terminal's side (VtermTerminalSide.cpp).
+  std::string terminalKeyBytes(const TerminalKey& key) override;
+  std::string pasteBytes(std::string_view utf8) override;
+  bool wantsMouse() const override { return mouseMode_ != 0; }
+  std::string mouseBytes(const TerminalMouse& mouse) override;
+  void scrollView(int lines) override;
+  int linesBack() const override { return linesBack_; }
+  void select(int fromRow, int fromColumn, int toRow, int toColumn) override;
+  void clearSelection() override;
+  std::string selectedText() const override;
+  // At least this many lines that scrolled off the top are kept to scroll back to.
+  static constexpr int kScrollbackLines = 2000;
 
   // Terminal side: what libvterm reports.
   void markChanged() { changed_ = true; }
+  void setMouseMode(int mode) { mouseMode_ = mode; }
   void setCursorVisible(bool visible) {
     cursorVisible_ = visible;
     changed_ = true;
   }
 
  private:
+  friend struct VtermCells;
+  bool selected(int row, int column) const;
+  // What libvterm has for the program, kept apart while asking it about its modes.
+  std::string drainOutput();
+  bool applicationCursorKeys();
+
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int fg_ = 7;
   int bg_ = 0;
   bool changed_ = true;
   bool cursorVisible_ = true;
+  int mouseMode_ = 0;
+  std::string heldReplies_;
+  // Lines scrolled off the top, a ring of kScrollbackLines x kColumns cells.
+  struct StoredCell {
+    char32_t character;
+    std::uint32_t fg, bg, attrs;  // libvterm's colours and attributes, as they were
+  };
+  std::vector<StoredCell> scrolled_;
+  int scrolledFirst_ = 0;
+  int scrolledCount_ = 0;
+  int linesBack_ = 0;
+  int selectionFrom_ = -1, selectionTo_ = -1;  // cell indices of the view, row-major
 };
 
 }  // namespace vant::pc

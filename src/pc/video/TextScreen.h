@@ -5,6 +5,8 @@
 
 namespace vant::pc {
 
+class TerminalSide;
+
 struct TextCell {
   std::uint8_t code = ' ';  // code page 437
   std::uint8_t fg = 7;
@@ -41,6 +43,8 @@ class TextScreen {
   virtual void writeTerminalBytes(std::string_view bytes) { print(bytes); }
   virtual std::string keyBytes(std::string_view pcKey) { return std::string(pcKey); }
   virtual std::string takeTerminalReplies() { return {}; }
+  // The terminal's own side (keys, paste, mouse, scrollback), when the screen is a terminal.
+  virtual TerminalSide* terminal() { return nullptr; }
 };
 
 }  // namespace vant::pc

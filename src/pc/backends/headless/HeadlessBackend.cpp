@@ -5,6 +5,7 @@
 
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
+#include "pc/terminal/XtermKeys.h"
 #include "pc/video/Cp437.h"
 #include "pc/video/IndexedPng.h"
 #include "pc/video/ScreenImage.h"
@@ -111,6 +112,27 @@ bool HeadlessBackend::step(VirtualPc& pc, PollKind kind, bool releaseWait) {
           // so a key typed with it is read while it is still held.
           if (!keyWanted) return false;
           pc.keyboard().setCtrlHeld(action.down);
+        } else if constexpr (std::is_same_v<T, script::Paste>) {
+          if (!keyPoll) return false;
+          if (pc.terminalInput().attached()) {
+            pc.terminalInput().push(TerminalPaste{action.text});
+            ++next_;
+            return false;
+          }
+          // A program of the PC gets the characters of its code page as typed keys, a
+          // keyboard's worth at a time.
+          while (typed_ < action.text.size() && pc.keyboard().size() < KeyboardRing::kCapacity) {
+            std::string_view rest = std::string_view(action.text).substr(typed_);
+            const std::size_t before = rest.size();
+            const auto code = unicodeToCp437(nextCodePoint(rest));
+            typed_ += before - rest.size();
+            if (code && *code >= 0x20) pc.keyboard().push(std::string(1, static_cast<char>(*code)));
+          }
+          if (typed_ >= action.text.size()) {
+            typed_ = 0;
+            ++next_;
+          }
+          return false;
         } else if constexpr (std::is_same_v<T, script::Key> || std::is_same_v<T, script::Type>) {
           if (!keyPoll) return false;
           if constexpr (std::is_same_v<T, script::Key>) {

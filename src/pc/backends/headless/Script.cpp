@@ -68,6 +68,10 @@ ScriptAction parseAction(std::string_view line) {
     if (rest.empty()) throw ScriptError("type needs a text");
     return script::Type{std::string(rest)};
   }
+  if (command == "paste") {
+    if (rest.empty()) throw ScriptError("paste needs a text");
+    return script::Paste{std::string(rest)};
+  }
   if (command == "key") {
     const std::string_view name = trim(rest);
     // A lone '#' is the key, not a comment.
@@ -133,11 +137,11 @@ std::vector<ScriptLine> parseScript(std::string_view text) {
     pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++number;
     if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    // `type` keeps its text as written; elsewhere leading blanks do not matter.
+    // `type` and `paste` keep their text as written; elsewhere leading blanks do not matter.
     std::string_view line = raw;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (trim(line).empty() || line.front() == '#') continue;
-    if (!line.starts_with("type ")) line = trim(line);
+    if (!line.starts_with("type ") && !line.starts_with("paste ")) line = trim(line);
     try {
       lines.push_back(ScriptLine{number, std::string(line), parseAction(line)});
     } catch (const ScriptError& e) {

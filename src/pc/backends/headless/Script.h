@@ -15,6 +15,10 @@ struct Key {
 struct Type {
   std::string text;
 };
+// The user pastes the text (the clipboard holding it); the script goes on once it is handed over.
+struct Paste {
+  std::string text;
+};
 struct Click {
   int x, y, buttons;
 };
@@ -43,9 +47,10 @@ struct ExpectBeeps {
 };
 }  // namespace script
 
-using ScriptAction = std::variant<script::Key, script::Type, script::Click, script::Press,
-                                  script::Release, script::Move, script::Ctrl, script::Wait,
-                                  script::Snap, script::ExpectFile, script::ExpectBeeps>;
+using ScriptAction =
+    std::variant<script::Key, script::Type, script::Paste, script::Click, script::Press,
+                 script::Release, script::Move, script::Ctrl, script::Wait, script::Snap,
+                 script::ExpectFile, script::ExpectBeeps>;
 
 struct ScriptLine {
   int number = 0;  // 1-based line of the file

@@ -116,6 +116,10 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
         handleKey(pc, event.key);
         break;
       case SDL_TEXTINPUT: {
+        if (pc.terminalInput().attached()) {
+          terminalKeys_.text(event.text.text);
+          break;
+        }
         if (dropNextText_) {
           dropNextText_ = false;
           break;
@@ -123,7 +127,11 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
         for (char key : pcKeysForText(event.text.text)) pc.keyboard().push(std::string(1, key));
         break;
       }
+      case SDL_MOUSEWHEEL:
+        handleTerminalMouse(pc, event);
+        break;
       case SDL_MOUSEMOTION: {
+        handleTerminalMouse(pc, event);
         int x = event.motion.x, y = event.motion.y;
         toScreen(x, y);
         pc.mouse().reportPosition(x, y);
@@ -134,11 +142,16 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
         int x = event.button.x, y = event.button.y;
         toScreen(x, y);
         pc.mouse().reportPosition(x, y);
+        handleTerminalMouse(pc, event);
+        // The middle button pastes, here as typed keys.
+        if (event.button.button == SDL_BUTTON_MIDDLE && !pc.terminalInput().attached())
+          pendingPaste_ += pcKeysForText(clipboardText());
         pressed |= mouseButtonBit(event.button.button);
         pc.mouse().reportButtons(pc.mouse().raw().buttons | mouseButtonBit(event.button.button));
         break;
       }
       case SDL_MOUSEBUTTONUP:
+        handleTerminalMouse(pc, event);
         released |= mouseButtonBit(event.button.button);
         pc.mouse().reportButtons(pc.mouse().raw().buttons & ~mouseButtonBit(event.button.button));
         break;
@@ -153,6 +166,8 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
   }
   if (displayLoss_.happened()) throw RunStopped{0, "vant: the window's X connection is lost"};
   if (close_.expire(WindowClose::Clock::now())) showTitle();
+  forwardTerminalKeys(pc);
+  typePendingPaste(pc);
   // A press and release between two reads must still be seen once.
   if (const int clicked = pressed & released)
     pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);
@@ -164,12 +179,20 @@ void SdlBackend::handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key) {
   const SDL_Keycode sym = key.keysym.sym;
   const Uint16 mod = key.keysym.mod;
   dropNextText_ = false;
-  if (sym == SDLK_F12) {
-    saveScreenshot(pc);
-    return;
-  }
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) {
     toggleFullscreen();
+    return;
+  }
+  if (pc.terminalInput().attached()) {
+    handleTerminalKey(pc, key);
+    return;
+  }
+  if (sym == SDLK_INSERT && (mod & KMOD_SHIFT)) {
+    pendingPaste_ += pcKeysForText(clipboardText());
+    return;
+  }
+  if (sym == SDLK_F12) {
+    saveScreenshot(pc);
     return;
   }
   if (sym == SDLK_NUMLOCKCLEAR) {
@@ -180,6 +203,104 @@ void SdlBackend::handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key) {
     pc.keyboard().push(*pcKey);
     dropNextText_ = keyAlsoTypesText(sym, mod);
   }
+}
+
+void SdlBackend::handleTerminalKey(VirtualPc& pc, const SDL_KeyboardEvent& key) {
+  const SDL_Keycode sym = key.keysym.sym;
+  const Uint16 mod = key.keysym.mod;
+  const bool shiftOnly = (mod & KMOD_SHIFT) && !(mod & (KMOD_CTRL | KMOD_ALT));
+  // The program has F12; Shift+F12 takes the screenshot here, Shift+Insert pastes and
+  // Shift+PgUp/PgDn scroll back, as in xterm.
+  std::optional<TerminalEvent> own;
+  if (shiftOnly && sym == SDLK_F12) {
+    saveScreenshot(pc);
+    return;
+  }
+  if (shiftOnly && sym == SDLK_INSERT) own = TerminalPaste{clipboardText()};
+  if (shiftOnly && sym == SDLK_PAGEUP) own = TerminalScroll{1};
+  if (shiftOnly && sym == SDLK_PAGEDOWN) own = TerminalScroll{-1};
+  if (own) {
+    forwardTerminalKeys(pc);
+    pc.terminalInput().push(std::move(*own));
+    return;
+  }
+  if (sym == SDLK_NUMLOCKCLEAR) {
+    pc.keyboard().setNumLock(!pc.keyboard().numLock());
+    return;
+  }
+  if (auto chord = terminalChordForSdlKey(sym, mod, pc.keyboard().numLock()))
+    terminalKeys_.press(*chord);
+}
+
+void SdlBackend::forwardTerminalKeys(VirtualPc& pc) {
+  terminalKeys_.endOfEvents();
+  while (!terminalKeys_.empty()) {
+    const TerminalKey key = terminalKeys_.pop();
+    // Keys typed after the program ended are its interpreter's no more.
+    if (pc.terminalInput().attached() && !pc.terminalInput().push(key)) pc.beep();
+  }
+}
+
+void SdlBackend::handleTerminalMouse(VirtualPc& pc, const SDL_Event& event) {
+  if (!pc.terminalInput().attached() || pc.video().mode() != VideoMode::Text) return;
+  const Uint16 mod = SDL_GetModState();
+  TerminalMouse mouse;
+  mouse.shift = mod & KMOD_SHIFT;
+  mouse.alt = mod & KMOD_ALT;
+  mouse.ctrl = mod & KMOD_CTRL;
+  int x = 0, y = 0;
+  switch (event.type) {
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.y == 0) return;
+      SDL_GetMouseState(&x, &y);
+      mouse.kind =
+          event.wheel.y > 0 ? TerminalMouse::Kind::WheelUp : TerminalMouse::Kind::WheelDown;
+      break;
+    case SDL_MOUSEMOTION:
+      x = event.motion.x, y = event.motion.y;
+      mouse.kind = TerminalMouse::Kind::Motion;
+      mouse.button = (event.motion.state & SDL_BUTTON_LMASK)   ? 1
+                     : (event.motion.state & SDL_BUTTON_MMASK) ? 2
+                     : (event.motion.state & SDL_BUTTON_RMASK) ? 3
+                                                               : 0;
+      break;
+    default: {
+      x = event.button.x, y = event.button.y;
+      mouse.kind = event.type == SDL_MOUSEBUTTONDOWN ? TerminalMouse::Kind::Press
+                                                     : TerminalMouse::Kind::Release;
+      const Uint8 b = event.button.button;
+      mouse.button = b == SDL_BUTTON_LEFT     ? 1
+                     : b == SDL_BUTTON_MIDDLE ? 2
+                     : b == SDL_BUTTON_RIGHT  ? 3
+                                              : 0;
+      if (mouse.button == 0) return;
+      break;
+    }
+  }
+  toScreen(x, y);
+  mouse.row = std::clamp(y / 16 + 1, 1, TextScreen::kRows);
+  mouse.column = std::clamp(x / 8 + 1, 1, TextScreen::kColumns);
+  forwardTerminalKeys(pc);
+  pc.terminalInput().push(mouse);
+}
+
+void SdlBackend::typePendingPaste(VirtualPc& pc) {
+  std::size_t typed = 0;
+  while (typed < pendingPaste_.size() && pc.keyboard().size() < KeyboardRing::kCapacity &&
+         pc.keyboard().push(pendingPaste_.substr(typed, 1)))
+    ++typed;
+  pendingPaste_.erase(0, typed);
+}
+
+std::string SdlBackend::clipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
+void SdlBackend::setClipboardText(std::string_view utf8) {
+  SDL_SetClipboardText(std::string(utf8).c_str());
 }
 
 void SdlBackend::toggleFullscreen() {

@@ -10,6 +10,7 @@
 #include "pc/backends/WindowClose.h"
 #include "pc/backends/sdl/DisplayLoss.h"
 #include "pc/backends/sdl/SdlBeeper.h"
+#include "pc/terminal/XtermKeyboard.h"
 #include "pc/video/ScreenImage.h"
 
 namespace vant::pc {
@@ -35,9 +36,18 @@ class SdlBackend final : public Backend {
   void beep() override { beeper_.beep(); }
   void programStarted(std::string_view name) override;
   void linuxProgramStarted(std::string_view name) override;
+  std::string clipboardText() override;
+  void setClipboardText(std::string_view utf8) override;
 
  private:
   void handleKey(VirtualPc& pc, const SDL_KeyboardEvent& key);
+  // A Linux program is in front: its keys as xterm sends them.
+  void handleTerminalKey(VirtualPc& pc, const SDL_KeyboardEvent& key);
+  void handleTerminalMouse(VirtualPc& pc, const SDL_Event& event);
+  // Hands the program the keys read so far, ahead of what comes next.
+  void forwardTerminalKeys(VirtualPc& pc);
+  // Types the clipboard into a program of the PC, as much as its keyboard takes at a time.
+  void typePendingPaste(VirtualPc& pc);
   void toggleFullscreen();
   void saveScreenshot(VirtualPc& pc);
   void showTitle();
@@ -65,6 +75,8 @@ class SdlBackend final : public Backend {
   std::vector<SDL_Rect> changedRows_;
   bool dropNextText_ = false;
   WindowClose close_;
+  XtermKeyboard terminalKeys_;
+  std::string pendingPaste_;  // PC keys of a paste still to type
 };
 
 }  // namespace vant::pc

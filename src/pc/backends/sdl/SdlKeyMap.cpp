@@ -99,6 +99,65 @@ bool keyAlsoTypesText(SDL_Keycode sym, Uint16 mod) {
   return (mod & (KMOD_ALT | KMOD_CTRL)) && sym < 128;
 }
 
+std::optional<KeyChord> terminalChordForSdlKey(SDL_Keycode sym, Uint16 mod, bool numLock) {
+  KeyChord chord;
+  TerminalKey& key = chord.key;
+  key.shift = mod & KMOD_SHIFT;
+  key.ctrl = mod & KMOD_CTRL;
+  // A level-three shift (Mode switch) is AltGr for sure: no Alt.
+  key.alt = (mod & KMOD_ALT) && !(mod & KMOD_MODE);
+  chord.rightAltOnly = (mod & KMOD_RALT) && !(mod & KMOD_LALT);
+  static constexpr std::pair<SDL_Keycode, XtermKey> kNamed[] = {
+      {SDLK_RETURN, XtermKey::Enter},      {SDLK_KP_ENTER, XtermKey::Enter},
+      {SDLK_ESCAPE, XtermKey::Escape},     {SDLK_BACKSPACE, XtermKey::Backspace},
+      {SDLK_TAB, XtermKey::Tab},           {SDLK_UP, XtermKey::Up},
+      {SDLK_DOWN, XtermKey::Down},         {SDLK_LEFT, XtermKey::Left},
+      {SDLK_RIGHT, XtermKey::Right},       {SDLK_HOME, XtermKey::Home},
+      {SDLK_END, XtermKey::End},           {SDLK_PAGEUP, XtermKey::PageUp},
+      {SDLK_PAGEDOWN, XtermKey::PageDown}, {SDLK_INSERT, XtermKey::Insert},
+      {SDLK_DELETE, XtermKey::Delete},
+  };
+  for (const auto& [named, xterm] : kNamed) {
+    if (sym == named) {
+      key.key = xterm;
+      return chord;
+    }
+  }
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) {
+    key.key = XtermKey::Function;
+    key.function = static_cast<int>(sym - SDLK_F1) + 1;
+    return chord;
+  }
+  static constexpr std::pair<SDL_Keycode, XtermKey> kKeypadKeys[] = {
+      {SDLK_KP_0, XtermKey::Insert},      {SDLK_KP_1, XtermKey::End},
+      {SDLK_KP_2, XtermKey::Down},        {SDLK_KP_3, XtermKey::PageDown},
+      {SDLK_KP_4, XtermKey::Left},        {SDLK_KP_5, XtermKey::None},
+      {SDLK_KP_6, XtermKey::Right},       {SDLK_KP_7, XtermKey::Home},
+      {SDLK_KP_8, XtermKey::Up},          {SDLK_KP_9, XtermKey::PageUp},
+      {SDLK_KP_PERIOD, XtermKey::Delete},
+  };
+  for (const auto& [keypad, xterm] : kKeypadKeys) {
+    if (sym != keypad) continue;
+    chord.givesText = true;
+    if (numLock != key.shift) {
+      key.key = XtermKey::Character;
+      key.character =
+          sym == SDLK_KP_PERIOD ? U'.' : U'0' + static_cast<char32_t>((sym - SDLK_KP_1 + 1) % 10);
+      key.shift = false;
+    } else {
+      key.key = xterm;
+      key.shift = false;  // Shift only turned the keypad round
+    }
+    return chord;
+  }
+  if (sym >= ' ' && sym < SDLK_SCANCODE_MASK && sym != SDLK_DELETE) {
+    key.key = XtermKey::Character;
+    key.character = static_cast<char32_t>(sym);
+    return chord;
+  }
+  return std::nullopt;
+}
+
 std::string pcKeysForText(std::string_view utf8) {
   std::string keys;
   for (std::size_t i = 0; i < utf8.size();) {
