@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
           libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev libvterm-dev console-data
-          xvfb xdotool x11-apps clang clang-format libclang-rt-14-dev)
+          xvfb xdotool x11-apps clang clang-format libclang-rt-14-dev time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -58,13 +58,16 @@ run() {
 }
 
 scenarios=0 lost=0 told=0
-# check NAME MESSAGE FILE...: each FILE is as it was before the run (or still absent), and the
-# message shows on row 30 of the snap (or, without a snap, on standard error).
+# check NAME MESSAGE FILE...: each FILE is as it was before the run (or still absent; with a "-"
+# before its name, gone), and the message shows on row 30 of the snap (or, without a snap, on
+# standard error).
 check() {
   local name=$1 message=$2 kept=yes shown=no
   shift 2
   for file in "$@"; do
-    if [[ -e $scratch/before/$file ]]; then
+    if [[ $file == -* ]]; then
+      [[ ! -e $inst/${file#-} ]] || kept=no
+    elif [[ -e $scratch/before/$file ]]; then
       cmp -s "$scratch/before/$file" "$inst/$file" || kept=no
     else
       [[ ! -e $inst/$file ]] || kept=no
@@ -72,6 +75,7 @@ check() {
   done
   # Temporary files left by a writer count as lost space.
   if compgen -G "$inst/.*.tmp" >/dev/null || compgen -G "$disk/c/.*.tmp" >/dev/null; then kept=no; fi
+  [[ -z ${VANT_DEBUG:-} || ! -f $out/snap.txt ]] || sed -n 30p "$out/snap.txt" >&2
   if [[ -f $out/snap.txt ]] && sed -n 30p "$out/snap.txt" | grep -qF "$message"; then shown=yes; fi
   if [[ ! -f $out/snap.txt ]] && grep -qF "$message" "$out/stderr.txt"; then shown=yes; fi
   scenarios=$((scenarios + 1))
@@ -90,7 +94,8 @@ check "tree update" "Disk full: cannot write CDIRTREE.001" CDIRTREE.001 CDIRTREE
 
 fresh 'PASSWORD.DAT=1234,"abcdef"\r\n'
 command=ORVLPAS run "type x" "key Enter" "type y" "key Enter" "type z" "key Enter" "snap $out/snap.txt"
-check "gate reply" "Disk full: cannot write PASSWORD.DAT" PASSWORD.DAT
+# The request goes, so that the menu finds no reply and refuses.
+check "gate reply" "Disk full: cannot write PASSWORD.DAT" -PASSWORD.DAT
 
 fresh
 command='' run "type 5" "key Enter" "type Work" "key Enter" "snap $out/snap.txt"

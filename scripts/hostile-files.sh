@@ -80,7 +80,6 @@ run() {
 # hostile NAME KIND: the file NAME of a fresh installation becomes a KIND.
 hostile() {
   local target=$1 kind=$2
-  rm -f "$target"
   rm -rf "$target"
   case $kind in
     fifo) mkfifo "$target" ;;
@@ -101,7 +100,6 @@ for name in "${files[@]}" vant.conf; do
     cp -r "$reference" "$inst"
     # The tree is scanned at a fresh start only without NOTREE.IFO: let that happen too.
     [[ $name == CDIRTREE.001 || $name == NOTREE.IFO ]] || printf 'x' >"$inst/NOTREE.IFO"
-    rm -f "$XDG_CONFIG_HOME/vant/vant.conf"
     rm -rf "$XDG_CONFIG_HOME/vant/vant.conf"
     cp "$XDG_CONFIG_HOME/vant/vant.conf.good" "$XDG_CONFIG_HOME/vant/vant.conf"
     if [[ $name == vant.conf ]]; then

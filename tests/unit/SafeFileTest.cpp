@@ -105,7 +105,16 @@ TEST_F(SafeFile, ReadWholeFileRefusesWhatIsNotARegularFile) {
   fs::create_symlink("/dev/zero", dir() / "ZERO");
   for (const char* name : {"MISSING.DAT", "FIFO", "FOLDER", "ZERO"}) {
     SCOPED_TRACE(name);
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(readWholeFile(dir() / name, 1 << 20), std::nullopt);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    // One line naming the file; nothing for a file that is simply not there.
+    if (name == std::string_view("MISSING.DAT")) {
+      EXPECT_EQ(told, "");
+    } else {
+      EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1);
+      EXPECT_TRUE(told.starts_with("vant: " + (dir() / name).string() + ": ")) << told;
+    }
   }
 }
 

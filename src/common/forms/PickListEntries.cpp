@@ -45,8 +45,8 @@ bool fitsTreeList(const std::filesystem::path& file) {
   const pc::dos::DataFile in(file);
   if (!in.isOpen()) return false;
   if (in.size() <= files::kTreeListBytes) return true;
-  pc::dos::reportRefusedFile(file,
-                             "larger than " + std::to_string(files::kTreeListBytes) + " bytes");
+  pc::dos::reportDataFile(
+      file, "larger than " + std::to_string(files::kTreeListBytes) + " bytes, not read");
   return false;
 }
 

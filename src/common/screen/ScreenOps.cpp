@@ -68,7 +68,7 @@ std::optional<LoadedFont> loadFontImage(const std::filesystem::path& file) {
   const auto bytes = pc::dos::readDataFile(file, kImageBytes);
   if (!bytes) return std::nullopt;
   if (bytes->size() != kImageBytes || static_cast<std::uint8_t>((*bytes)[0]) != 0xFD) {
-    pc::dos::reportRefusedFile(file, "not a font image of 4096 bytes");
+    pc::dos::reportDataFile(file, "not a font image of 4096 bytes, not read");
     return std::nullopt;
   }
   LoadedFont font;

@@ -14,13 +14,15 @@ namespace vant::pc::dos {
 DataFile::DataFile(const std::filesystem::path& file) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) reportRefusedFile(file, std::strerror(errno));
+    if (errno != ENOENT && errno != ENOTDIR) {
+      reportDataFile(file, std::string(std::strerror(errno)) + ", not read");
+    }
     return;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    reportRefusedFile(file, S_ISDIR(info.st_mode) ? "a folder" : "not a regular file");
+    reportDataFile(file, S_ISDIR(info.st_mode) ? "a folder, not read" : "not a regular file, not read");
     return;
   }
   fd_ = fd;
@@ -46,8 +48,9 @@ std::optional<std::string> readDataFile(const std::filesystem::path& file, std::
   if (!in.isOpen()) return std::nullopt;
   const auto tooLarge = [&] {
     const bool cut = oversize == Oversize::Cut;
-    reportRefusedFile(file, "larger than " + std::to_string(maxBytes) + " bytes" +
-                                (cut ? ", only the first read" : ""));
+    const std::string bound = std::to_string(maxBytes);
+    reportDataFile(file, "larger than " + bound + " bytes, " +
+                             (cut ? "only the first " + bound + " read" : std::string("not read")));
     return cut;
   };
   if (in.size() > maxBytes && !tooLarge()) return std::nullopt;
@@ -66,7 +69,7 @@ std::optional<std::string> readDataFile(const std::filesystem::path& file, std::
     }
     const long n = in.read(bytes.data() + filled, bytes.size() - filled);
     if (n < 0) {
-      reportRefusedFile(file, std::strerror(errno));
+      reportDataFile(file, std::string(std::strerror(errno)) + ", not read");
       return std::nullopt;
     }
     if (n == 0) break;
@@ -76,8 +79,8 @@ std::optional<std::string> readDataFile(const std::filesystem::path& file, std::
   return bytes;
 }
 
-void reportRefusedFile(const std::filesystem::path& file, std::string_view why) {
-  std::cerr << "vant: " << file.string() << ": " << why << ", not read\n";
+void reportDataFile(const std::filesystem::path& file, std::string_view what) {
+  std::cerr << "vant: " << file.string() << ": " << what << '\n';
 }
 
 }  // namespace vant::pc::dos

@@ -39,7 +39,7 @@ enum class Oversize { Refuse, Cut };
 std::optional<std::string> readDataFile(const std::filesystem::path& file, std::size_t maxBytes,
                                         Oversize oversize = Oversize::Refuse);
 
-// The one line a refused data file leaves on standard error: "vant: FILE: WHY, not read".
-void reportRefusedFile(const std::filesystem::path& file, std::string_view why);
+// The one line a damaged data file leaves on standard error: "vant: FILE: WHAT".
+void reportDataFile(const std::filesystem::path& file, std::string_view what);
 
 }  // namespace vant::pc::dos
