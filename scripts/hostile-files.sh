@@ -114,10 +114,29 @@ for name in "${files[@]}" vant.conf; do
     esac
   done
 done
+# Files of the right kind but far past what their format holds.
+big() { head -c "$1" /dev/zero | tr '\0' "$2"; }
+fresh() {
+  rm -rf "$inst"
+  cp -r "$reference" "$inst"
+  printf 'x' >"$inst/NOTREE.IFO"
+}
+fresh
+{ printf '"'; big 10000000 T; printf '"\r\n'; } >"$inst/PAGE1.DAT"
+run "PAGE1.DAT with a 10 MB title"
+fresh
+{ big 10000000 T; printf '\r\nc\r\n\r\ntrue\r\n'; } >"$inst/MODULE1.DAT"
+run "MODULE1.DAT with a 10 MB title"
+fresh
+for ((i = 0; i < 50; i++)); do big 1000000 E; done | fold -w 100 >"$inst/ORVL1234.BAT"
+run "ORVL1234.BAT of 50 MB" ORVL1234
+fresh
+{ printf 'ECHO '; big 200000 A; printf '\r\n'; } >"$inst/ORVL1234.BAT"
+run "ORVL1234.BAT with a line of 200 KB" ORVL1234
 seconds=$(($(date +%s) - started))
 
 echo "hostile-files: $runs runs ($(((${#files[@]} + 1))) data files x FIFO, /dev/zero, folder," \
-  "1 GB sparse file) in ${seconds} s: $crashes crashes, $hangs hangs," \
+  "1 GB sparse file; 4 oversized files) in ${seconds} s: $crashes crashes, $hangs hangs," \
   "peak memory $((peak / 1024)) MB ($peak KB), slowest run ${slowest} ms"
 for failure in "${failures[@]}"; do echo "  $failure"; done
 [[ $crashes -eq 0 && $hangs -eq 0 && $peak -le $limit_kb ]]
