@@ -22,7 +22,8 @@ DataFile::DataFile(const std::filesystem::path& file) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    reportDataFile(file, S_ISDIR(info.st_mode) ? "a folder, not read" : "not a regular file, not read");
+    reportDataFile(file,
+                   S_ISDIR(info.st_mode) ? "a folder, not read" : "not a regular file, not read");
     return;
   }
   fd_ = fd;
