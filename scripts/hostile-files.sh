@@ -23,27 +23,29 @@ mkdir -p "$drive/Games"
 
 # A whole installation with a file of every kind, as the system writes them.
 "$vant" --headless --drive "C=$drive" --install "$reference" VER >/dev/null 2>&1
-page='"Work"\r\n"Editor","C:","","true","A",0,"nocode","Before","After"\r\n'
+page='"Work"\r\n"Editor","C:","","true","N",0,"nocode","Before","After"\r\n'
 printf "$page" >"$reference/PAGE1.DAT"
-printf "$page" >"$reference/PAGE2.DAT"
+printf '"Work"\r\n"Editor","C:","","true","A",0,"nocode","Before","After"\r\n' >"$reference/PAGE2.DAT"
 printf '"PAGE1.DAT",1\r\n' >"$reference/APP.DAT"
 printf '1234,"abcdef"\r\n' >"$reference/PASSWORD.DAT"
 printf ' 300 \r\n' >"$reference/TIME.DAT"
-printf '2\r\n' >"$reference/ORVLMODE.DAT"
+printf '1\r\n' >"$reference/ORVLMODE.DAT"
 printf 'Tool\r\nc\r\n\r\ntrue\r\n' >"$reference/MODULE1.DAT"
 printf 'Exit\r\nc\r\n\r\ntrue\r\n' >"$reference/MODULE9.DAT"
 printf 'Logo line\r\n' >"$reference/ORVLLOGO.IFO"
 printf '"true","C:","","10:00:00"\r\n' >"$reference/TIME_EXE.DAT"
 printf '0,0,0,0,0,0,0,0\r\n' >"$reference/MASTER.DAT"
 printf 'log line\r\n' >"$reference/MASTER.LOG"
-printf '1,"nocode"\r\n' >"$reference/DOSEXIT1.IFO"
 printf 'C:\\Apps\r\nC:\\Apps\\Word\r\n' >"$reference/CDIRTREE.001"
 printf '@ECHO OFF\r\nECHO hello\r\n' >"$reference/ORVL1234.BAT"
 printf 'lpt1 = none\n' >"$XDG_CONFIG_HOME/vant/vant.conf.good"
 
-# The menu: titles, page 1, the editor on it, the titles again; then the interpreter.
+# The menu, opening on page 1: the editor on its line 1 with the directory list (the tree list
+# file), the titles, page 2; then the interpreter. No password is typed: the line password's
+# key derivation takes 64 MB by design, which would hide what the files cost.
 menu=$scratch/menu.txt
-printf '%s\n' "type 1" "key Enter" "key e" "key Esc" "key Esc" "key t" "key PgDn" "key Esc" >"$menu"
+printf '%s\n' "key e" "key a" "key Enter" "key Enter" "key Enter" "key PgDn" "key Esc" "key Esc" \
+  "key Esc" "key Esc" "key t" "key PgDn" "key PgUp" "type 2" "key Enter" >"$menu"
 gate=$scratch/gate.txt
 printf '%s\n' "key Enter" "key Enter" "key Enter" >"$gate"
 
@@ -68,6 +70,7 @@ run() {
   rss=${rss:-0}
   ((rss > peak)) && peak=$rss
   runs=$((runs + 1))
+  echo "$rss $ms $status $label" >>"$scratch/runs.txt"
   if ((status == 3 || status == 137)); then
     hangs=$((hangs + 1))
     failures+=("hang: $label")
@@ -98,8 +101,8 @@ for name in "${files[@]}" vant.conf; do
   for kind in fifo zero folder sparse; do
     rm -rf "$inst"
     cp -r "$reference" "$inst"
-    # The tree is scanned at a fresh start only without NOTREE.IFO: let that happen too.
-    [[ $name == CDIRTREE.001 || $name == NOTREE.IFO ]] || printf 'x' >"$inst/NOTREE.IFO"
+    # Without NOTREE.IFO the start would scan the tree and replace the list before it is read.
+    printf 'x' >"$inst/NOTREE.IFO"
     rm -rf "$XDG_CONFIG_HOME/vant/vant.conf"
     cp "$XDG_CONFIG_HOME/vant/vant.conf.good" "$XDG_CONFIG_HOME/vant/vant.conf"
     if [[ $name == vant.conf ]]; then
@@ -139,4 +142,8 @@ echo "hostile-files: $runs runs ($(((${#files[@]} + 1))) data files x FIFO, /dev
   "1 GB sparse file; 4 oversized files) in ${seconds} s: $crashes crashes, $hangs hangs," \
   "peak memory $((peak / 1024)) MB ($peak KB), slowest run ${slowest} ms"
 for failure in "${failures[@]}"; do echo "  $failure"; done
+echo "  most memory (KB, ms, exit status):"
+sort -rn "$scratch/runs.txt" | head -3 | sed 's/^/    /'
+echo "  slowest:"
+sort -k2 -rn "$scratch/runs.txt" | head -3 | sed 's/^/    /'
 [[ $crashes -eq 0 && $hangs -eq 0 && $peak -le $limit_kb ]]
