@@ -41,4 +41,18 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw);
 
+// A damaged page whose title runs to 10 MB, drawn as the page's heading and its titles row.
+void BM_TenMegabyteTitle(benchmark::State& state) {
+  Framebuffer fb;
+  const std::string title(10'000'000, 'T');
+  for (auto _ : state) {
+    vant::PRINTXY(fb, title, 312, 70, 15, 0);
+    int x = 312, y = 70;
+    vant::TEXTTALL(fb, title, x, y, 8, 0, 15);
+    benchmark::DoNotOptimize(fb.pixels().data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TenMegabyteTitle);
+
 }  // namespace

@@ -24,6 +24,8 @@ set(VANT_FUZZ_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 set(VANT_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
 
 file(GLOB VANT_FUZZ_READER_SOURCES CONFIGURE_DEPENDS ${VANT_FUZZ_ROOT}/src/common/files/*.cpp)
+# The bounded reader of regular files that they all read through.
+list(APPEND VANT_FUZZ_READER_SOURCES ${VANT_FUZZ_ROOT}/src/pc/dos/DataFile.cpp)
 add_library(vant_fuzz_files STATIC EXCLUDE_FROM_ALL ${VANT_FUZZ_READER_SOURCES})
 target_include_directories(vant_fuzz_files PUBLIC ${VANT_FUZZ_ROOT}/src)
 target_compile_options(vant_fuzz_files

@@ -7,7 +7,7 @@ run_packages=(cmake g++ pkg-config libsodium-dev libpng-dev zlib1g-dev libsdl2-d
               libvterm-dev)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev console-data xvfb xdotool
                x11-apps clang clang-format libclang-rt-14-dev desktop-file-utils appstream
-               man-db)
+               man-db time)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

@@ -5,6 +5,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/WriteFailure.h"
 
 namespace vant::editor {
 namespace {
@@ -45,7 +46,7 @@ bool EditorSession::reload() {
 
 bool EditorSession::save(int records) {
   if (files::writePageFile(pc.currentDir(), pageNumber, page, records)) return true;
-  beep(pc);
+  showWriteFailure(pc, files::pageFileName(pageNumber));
   return false;
 }
 

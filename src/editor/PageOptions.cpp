@@ -7,6 +7,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/WriteFailure.h"
 #include "pc/text/Ascii.h"
 
 namespace vant::editor {
@@ -88,7 +89,9 @@ void updateDirectoryTree(EditorSession& s) {
   TEXT8X8(fb, "Working.   Please Wait !!", x, y, 9, 0, 15);
   s.pc.presentIfChanged();
   s.pc.runCommand("ORVLTREE C:\\CDIRTREE.001");
-  if (!files::writeTreePicture(s.pc.currentDir())) beep(s.pc);
+  if (files::writeTreePicture(s.pc.currentDir()) == files::TreePictureResult::NotWritten) {
+    showWriteFailure(s.pc, "CDIRTREE.002");
+  }
 }
 
 }  // namespace vant::editor

@@ -1,10 +1,13 @@
 #include "gate/Orvlpas.h"
 
+#include <cerrno>
+
 #include "common/files/PasswordFile.h"
 #include "common/forms/LinePassword.h"
 #include "common/machine/Keys.h"
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
+#include "common/screen/WriteFailure.h"
 
 namespace vant::gate {
 
@@ -13,8 +16,7 @@ int Orvlpas::run(std::string_view /*commandTail*/) {
   const auto request = files::readPasswordRequest(pc_.currentDir());
   if (!request) {
     // Without a readable request there is nothing to match: refuse.
-    files::writePasswordReply(pc_.currentDir(), false);
-    return 0;
+    return reply(false);
   }
   for (int attempt = 0; attempt < 3; ++attempt) {
     drawPrompt();
@@ -22,13 +24,20 @@ int Orvlpas::run(std::string_view /*commandTail*/) {
     const int keyCount = readEntry(typed);
     textColour(pc_, 7);
     if (linePasswordMatches(request->checkNumber, request->text, typed, keyCount)) {
-      files::writePasswordReply(pc_.currentDir(), true);
-      return 0;
+      return reply(true);
     }
   }
   showAccessDenied();
-  files::writePasswordReply(pc_.currentDir(), false);
-  return 0;
+  return reply(false);
+}
+
+int Orvlpas::reply(bool granted) {
+  if (files::writePasswordReply(pc_.currentDir(), granted)) return 0;
+  const int error = errno;
+  // The request must not stay behind to be read as the reply: without a file the shell refuses.
+  files::deletePasswordFile(pc_.currentDir());
+  showWriteFailure(pc_, "PASSWORD.DAT", error);
+  return 1;
 }
 
 void Orvlpas::drawPrompt() {

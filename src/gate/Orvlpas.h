@@ -18,6 +18,9 @@ class Orvlpas {
   // One entry: keys until Enter, at most six kept. Returns the key count.
   int readEntry(std::string& typed);
   void showAccessDenied();
+  // Answers in PASSWORD.DAT. When the answer cannot be written the request goes, so that the
+  // shell finds no file and refuses, and the user is told why.
+  int reply(bool granted);
 
   pc::VirtualPc& pc_;
 };

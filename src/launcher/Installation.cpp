@@ -11,6 +11,7 @@
 #include "common/files/ConfigFile.h"
 #include "common/files/SafeFile.h"
 #include "common/files/TemporaryName.h"
+#include "common/screen/WriteFailure.h"
 #include "pc/video/RomFonts.h"
 
 namespace vant::launcher {
@@ -93,16 +94,16 @@ std::string install(const fs::path& dir, const DosPlace& place,
   if (build.path().empty()) return "cannot create the installation directory " + dir.string();
   stepDone("folder");
   if (!files::writeInstallConfig(build.path(), {place.drive, place.directory, "", "YES"})) {
-    return "cannot write " + (dir / files::kConfigFile).string();
+    return writeFailureText((dir / files::kConfigFile).string(), errno);
   }
   stepDone("config");
   for (int page = 1; page <= static_cast<int>(pages.size()) && page <= files::kPageCount; ++page) {
     if (!files::writePageFile(build.path(), page, pages[static_cast<std::size_t>(page - 1)])) {
-      return "cannot write " + (dir / files::pageFileName(page)).string();
+      return writeFailureText((dir / files::pageFileName(page)).string(), errno);
     }
   }
   stepDone("page");
-  if (!writeFont(build.path())) return "cannot write " + (dir / "orvlfont.ifo").string();
+  if (!writeFont(build.path())) return writeFailureText((dir / "orvlfont.ifo").string(), errno);
   stepDone("font");
   if (!build.renameTo(dir)) {
     // Another start got there first: its installation is as whole as ours would be.
@@ -140,7 +141,7 @@ std::string ensureInstallation(const fs::path& dir, const DosPlace& place,
   }
   files::removeAbandonedTemporaries(target);
   if (!fs::exists(target / "orvlfont.ifo", ec) && !writeFont(target)) {
-    return "cannot write " + (target / "orvlfont.ifo").string();
+    return writeFailureText((target / "orvlfont.ifo").string(), errno);
   }
   return {};
 }

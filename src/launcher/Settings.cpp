@@ -1,13 +1,15 @@
 #include "launcher/Settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "pc/dos/DataFile.h"
 #include "pc/text/Ascii.h"
 
 namespace vant::launcher {
 namespace {
+
+// Far more than any hand-written settings file.
+constexpr std::size_t kSettingsFileBytes = 1024 * 1024;
 
 std::string_view trimmed(std::string_view text) {
   return ascii::trimmed(text, " \t\r");
@@ -38,12 +40,10 @@ Settings Settings::parse(std::string_view text, std::string& problem) {
 }
 
 Settings Settings::read(const std::filesystem::path& file, std::string& problem) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
+  const auto text = pc::dos::readDataFile(file, kSettingsFileBytes);
+  if (!text) return {};
   std::string lineProblem;
-  Settings settings = parse(text.str(), lineProblem);
+  Settings settings = parse(*text, lineProblem);
   if (!lineProblem.empty()) problem = file.string() + ", " + lineProblem;
   return settings;
 }

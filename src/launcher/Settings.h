@@ -26,7 +26,8 @@ class Settings {
 
   // A line that is not "key = value" is named in problem, "line N: ...".
   static Settings parse(std::string_view text, std::string& problem);
-  // No file is no settings.
+  // No file is no settings; nor is one that is not a regular file or larger than 1 MB (told
+  // on standard error).
   static Settings read(const std::filesystem::path& file, std::string& problem);
 
   const std::vector<Entry>& entries() const { return entries_; }

@@ -6,6 +6,7 @@
 #include "common/machine/TimeTexts.h"
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
+#include "common/screen/WriteFailure.h"
 
 namespace vant::shell {
 namespace {
@@ -17,7 +18,7 @@ constexpr std::size_t kMasterPasswordLength = 41;
 bool AccessControl::PasswordGate(const StoredPassword& stored) {
   const auto& dir = pc_.currentDir();
   if (!files::writePasswordRequest(dir, stored)) {
-    beep(pc_);
+    showWriteFailure(pc_, "PASSWORD.DAT");
     return false;
   }
   pc_.runCommand("ORVLPAS");
@@ -47,8 +48,10 @@ bool AccessControl::FunctionKeyPassword(int n) {
   pc_.presentIfChanged();
   const std::string typed = typeMasterPassword();
   const files::IconCheck check = files::checkIconPassword(*list, n, typed);
-  if (check.allowed && check.logged)
-    files::appendMasterLog(dir, check.passwordNumber, n, dateText(pc_), timeText(pc_));
+  if (check.allowed && check.logged &&
+      !files::appendMasterLog(dir, check.passwordNumber, n, dateText(pc_), timeText(pc_))) {
+    showWriteFailure(pc_, files::kMasterLogFile);
+  }
   return check.allowed;
 }
 

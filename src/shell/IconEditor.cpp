@@ -6,6 +6,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/WriteFailure.h"
 #include "shell/CellInput.h"
 
 namespace vant::shell {
@@ -103,7 +104,9 @@ void IconEditor::run() {
     }
     if (key == "S") {
       kSave.drawPressed(fb);
-      if (!files::writeIconApp(pc_.currentDir(), module_, app_)) beep(pc_);
+      if (!files::writeIconApp(pc_.currentDir(), module_, app_)) {
+        showWriteFailure(pc_, files::moduleFileName(module_));
+      }
     } else if (key == "D") {
       kDelete.drawPressed(fb);
       files::deleteIconApp(pc_.currentDir(), module_);

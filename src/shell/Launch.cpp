@@ -6,6 +6,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/WriteFailure.h"
 #include "shell/CellInput.h"
 #include "shell/Orvlmnu.h"
 
@@ -61,9 +62,11 @@ Orvlmnu::Next Orvlmnu::fastLoadLaunch(const files::AppLine& line, const std::str
   const std::string command = files::launchCommand(runFile, entered, isBatch);
   const std::string batch =
       files::launchBatchText(line, command, config_.installDrive, config_.installDirectory);
-  if (!files::writeLaunchFiles(pc_.currentDir(), batch, viewMode_, currentPage_)) {
+  if (const std::string_view failed =
+          files::writeLaunchFiles(pc_.currentDir(), batch, viewMode_, currentPage_);
+      !failed.empty()) {
     // Nothing to hand over to: stay, rather than end without a way back.
-    beep(pc_);
+    showWriteFailure(pc_, failed);
     return Next::MainScreenBuild;
   }
   setTextScreen(pc_);

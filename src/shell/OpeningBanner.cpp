@@ -4,6 +4,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/WriteFailure.h"
 #include "shell/Orvlmnu.h"
 
 namespace vant::shell {
@@ -61,7 +62,9 @@ void Orvlmnu::openingBanner() {
 
 void Orvlmnu::updateDirectoryTree() {
   runChild("ORVLTREE C:\\CDIRTREE.001");
-  files::writeTreePicture(pc_.currentDir());
+  if (files::writeTreePicture(pc_.currentDir()) == files::TreePictureResult::NotWritten) {
+    showWriteFailure(pc_, "CDIRTREE.002");
+  }
 }
 
 }  // namespace vant::shell

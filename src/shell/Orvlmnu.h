@@ -62,6 +62,8 @@ class Orvlmnu {
   Next pageKey(bool down);
   Next titlesKey();
   Next editPage();
+  // Hands the page and line over in APP.DAT and runs the editor; nothing runs when it cannot.
+  void startEditor(int line);
   bool untitledPageDialog(int page);
   bool emptyLineDialog();
 

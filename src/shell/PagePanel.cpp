@@ -10,6 +10,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/WriteFailure.h"
 #include "shell/CellInput.h"
 #include "shell/Orvlmnu.h"
 #include "shell/ShellButtons.h"
@@ -119,9 +120,8 @@ Orvlmnu::Next Orvlmnu::choiceProcessing() {
   }
   if (lines_[n].title.empty() || lines_[n].runFile.empty()) {
     if (emptyLineDialog()) {
-      files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), n});
       hidePointer();
-      runChild("ORVLEDIT 2.0");
+      startEditor(n);
       return Next::MainScreenBuild;
     }
     rowCounter_ = 1;
@@ -162,9 +162,17 @@ Orvlmnu::Next Orvlmnu::editPage() {
   hidePointer();
   pressButton(button::kEditApplications);
   if (!access_.actionGranted(files::ProtectedAction::Editor)) return Next::MainScreenBuild;
-  files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), 0});
-  runChild("ORVLEDIT 2.0");
+  startEditor(0);
   return Next::MainScreenBuild;
+}
+
+void Orvlmnu::startEditor(int line) {
+  // An editor started on an older APP.DAT would open another page than the one asked for.
+  if (!files::writeEditHandOver(pc_.currentDir(), {files::pageFileName(currentPage_), line})) {
+    showWriteFailure(pc_, files::kEditHandOverFile);
+    return;
+  }
+  runChild("ORVLEDIT 2.0");
 }
 
 bool Orvlmnu::untitledPageDialog(int page) {
@@ -187,6 +195,7 @@ bool Orvlmnu::untitledPageDialog(int page) {
     files::PageFile file;
     file.pageTitle = title;
     titled = files::writePageFile(pc_.currentDir(), page, file);
+    if (!titled) showWriteFailure(pc_, files::pageFileName(page));
   }
   showPointer();
   return titled;

@@ -5,13 +5,16 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/files/SafeFile.h"
+
 namespace vant::tree {
 namespace {
 
 bool writeAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
+    const ssize_t n = files::writeToDisk(fd, bytes, size);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     bytes += n;
     size -= static_cast<std::size_t>(n);
@@ -28,7 +31,7 @@ void ListWriter::write(std::string_view bytes) {
   if (used_ + bytes.size() > kBufferBytes) {
     flush();
     if (bytes.size() > kBufferBytes) {
-      failed_ = failed_ || !writeAll(fd_, bytes.data(), bytes.size());
+      if (!failed_ && !writeAll(fd_, bytes.data(), bytes.size())) fail();
       return;
     }
   }
@@ -37,9 +40,14 @@ void ListWriter::write(std::string_view bytes) {
 }
 
 bool ListWriter::flush() {
-  if (used_ > 0 && !failed_) failed_ = !writeAll(fd_, buffer_.get(), used_);
+  if (used_ > 0 && !failed_ && !writeAll(fd_, buffer_.get(), used_)) fail();
   used_ = 0;
   return !failed_;
+}
+
+void ListWriter::fail() {
+  failed_ = true;
+  error_ = errno;
 }
 
 }  // namespace vant::tree

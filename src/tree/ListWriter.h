@@ -15,10 +15,14 @@ class ListWriter {
   void write(std::string_view bytes);
   // Writes what is buffered; false when any write so far failed.
   bool flush();
+  // errno of the write that failed, 0 while none has.
+  int error() const { return error_; }
   // Bytes handed to write so far, buffered or not.
   std::size_t written() const { return total_; }
 
  private:
+  void fail();
+
   static constexpr std::size_t kBufferBytes = 64 * 1024;
 
   int fd_;
@@ -26,6 +30,7 @@ class ListWriter {
   std::size_t used_ = 0;
   std::size_t total_ = 0;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace vant::tree

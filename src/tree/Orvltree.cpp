@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "common/screen/WriteFailure.h"
 #include "pc/dos/DriveTable.h"
 #include "tree/ListFile.h"
 #include "tree/TreeScan.h"
@@ -35,22 +36,35 @@ int Orvltree::run(std::string_view commandTail) {
   }
   tree::ListFile list(*file);
   if (list.fd() < 0) {
-    say("Cannot write " + target->fileName);
+    showWriteFailure(pc_, target->fileName);
     return 2;
   }
   const std::string root{target->drive, ':', '\\'};
   const auto folder = pc_.dos().hostFolder(root);
   const int threads = std::thread::hardware_concurrency() >= 2 ? 2 : 1;
-  const bool listed =
-      folder && tree::scanTree({*folder, target->drive, list.fd(), file->parent_path(), threads});
-  if (!listed) {
+  const TreeScanResult result =
+      folder ? tree::scanTree({*folder, target->drive, list.fd(), file->parent_path(), threads})
+             : TreeScanResult::RootUnreadable;
+  if (result == TreeScanResult::NotWritten) {
+    // The older list stays whole: a cut one would pass for the drive's whole tree.
+    showWriteFailure(pc_, target->fileName);
+    return 2;
+  }
+  if (result == TreeScanResult::RootUnreadable) {
     // What was written is dropped: a list that stops part way would pass for a whole one.
     list.truncate();
-    list.commit();
+    if (!list.commit()) {
+      showWriteFailure(pc_, target->fileName);
+      return 2;
+    }
     say("Drive " + root.substr(0, 2) + " cannot be read");
     return 1;
   }
-  return list.commit() ? 0 : 2;
+  if (!list.commit()) {
+    showWriteFailure(pc_, target->fileName);
+    return 2;
+  }
+  return 0;
 }
 
 void Orvltree::say(std::string_view message) {

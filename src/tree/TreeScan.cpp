@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/files/SafeFile.h"
 #include "tree/FolderNames.h"
 #include "tree/FolderReader.h"
 #include "tree/ListWriter.h"
@@ -132,8 +133,10 @@ bool copyRange(int from, off_t offset, std::size_t length, int to) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(to, buffer.data() + done, static_cast<std::size_t>(n - done));
+      const ssize_t w =
+          files::writeToDisk(to, buffer.data() + done, static_cast<std::size_t>(n - done));
       if (w < 0 && errno == EINTR) continue;
+      if (w == 0) errno = ENOSPC;
       if (w <= 0) return false;
       done += w;
     }
@@ -172,11 +175,12 @@ struct Extent {
   std::size_t length = 0;
 };
 
+// errno tells why the list was not written.
 bool listWithTwoThreads(const std::vector<Piece>& pieces, int rootFd,
                         const TreeScanRequest& request, Fd spill, ListWriter& out) {
   SharedPieces shared(pieces.size());
   std::vector<Extent> extents(pieces.size());
-  bool spillWritten = true;
+  int spillError = 0;
   std::thread back([&] {
     ListWriter spillOut(spill.get());
     TreeWalk walk(spillOut);
@@ -185,41 +189,52 @@ bool listWithTwoThreads(const std::vector<Piece>& pieces, int rootFd,
       listPiece(pieces[*i], rootFd, request.drive, walk, spillOut);
       extents[*i] = {static_cast<off_t>(start), spillOut.written() - start};
     }
-    spillWritten = spillOut.flush();
+    if (!spillOut.flush()) spillError = spillOut.error();
   });
   TreeWalk walk(out);
   while (const auto i = shared.takeFront()) listPiece(pieces[*i], rootFd, request.drive, walk, out);
   back.join();
-  if (!out.flush() || !spillWritten) return false;
+  if (!out.flush()) return errno = out.error(), false;
+  if (spillError != 0) return errno = spillError, false;
   for (std::size_t i = shared.meeting(); i < pieces.size(); ++i) {
     if (!copyRange(spill.get(), extents[i].offset, extents[i].length, request.outFd)) return false;
   }
   return true;
 }
 
+TreeScanResult written(bool ok) {
+  return ok ? TreeScanResult::Listed : TreeScanResult::NotWritten;
+}
+
+TreeScanResult flushed(ListWriter& out) {
+  if (out.flush()) return TreeScanResult::Listed;
+  errno = out.error();
+  return TreeScanResult::NotWritten;
+}
+
 }  // namespace
 
-bool scanTree(const TreeScanRequest& request) {
+TreeScanResult scanTree(const TreeScanRequest& request) {
   const Fd root(::open(request.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (root.get() < 0) return false;
+  if (root.get() < 0) return TreeScanResult::RootUnreadable;
   ListWriter out(request.outFd);
   const std::string rootPath{request.drive, ':'};
   const bool skipPseudo = isHostRoot(request.root);
   if (request.threads < 2 && !skipPseudo) {
     TreeWalk(out).listBelow(root.get(), rootPath);
-    return out.flush();
+    return flushed(out);
   }
   FolderNames top;
-  if (!FolderReader().read(root.get(), top)) return false;
+  if (!FolderReader().read(root.get(), top)) return TreeScanResult::RootUnreadable;
   const std::vector<Piece> pieces = cutIntoPieces(root.get(), top, skipPseudo);
   if (request.threads >= 2 && pieces.size() >= 2) {
     if (Fd spill = spillFile(request.spillFolder); spill.get() >= 0) {
-      return listWithTwoThreads(pieces, root.get(), request, std::move(spill), out);
+      return written(listWithTwoThreads(pieces, root.get(), request, std::move(spill), out));
     }
   }
   TreeWalk walk(out);
   for (const Piece& piece : pieces) listPiece(piece, root.get(), request.drive, walk, out);
-  return out.flush();
+  return flushed(out);
 }
 
 }  // namespace vant::tree

@@ -17,7 +17,8 @@ struct TreeScanRequest {
 // ... one line each, ending in CR LF, depth first with subfolders in name order. Hidden folders,
 // links to folders, unreadable folders and, below the host's "/", its pseudo file systems
 // (/proc, /sys, /dev, /run) are left out. With two threads, they read different subtrees and
-// the list is the same as with one. False when the root cannot be read or the list written.
-bool scanTree(const TreeScanRequest& request);
+// the list is the same as with one. When the list cannot be written, errno tells why.
+enum class TreeScanResult { Listed, RootUnreadable, NotWritten };
+TreeScanResult scanTree(const TreeScanRequest& request);
 
 }  // namespace vant::tree

@@ -27,7 +27,7 @@ class GateTest : public ::testing::Test {
   std::string runGate(std::string_view script) {
     machine_ = testing::scriptedMachine(script, folder_.path());
     testing::runScripted([&] { gate::Orvlpas(*machine_).run(""); });
-    return files::readWholeFile(folder_.path() / "PASSWORD.DAT").value_or("<none>");
+    return files::readWholeFile(folder_.path() / "PASSWORD.DAT", 1 << 20).value_or("<none>");
   }
 
   files::testing::ScratchFolder folder_;

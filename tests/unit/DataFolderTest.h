@@ -42,7 +42,7 @@ class DataFolderTest : public ::testing::Test {
     if (bytes) std::ofstream(dir() / name, std::ios::binary) << *bytes;
   }
   std::optional<std::string> fileBytes(std::string_view name) const {
-    return readWholeFile(dir() / name);
+    return readWholeFile(dir() / name, 1 << 20);
   }
   std::vector<std::string> fileNames() const {
     std::vector<std::string> names;

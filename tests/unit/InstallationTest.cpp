@@ -61,7 +61,7 @@ class InstallationTest : public ::testing::Test {
     EXPECT_EQ(page->pageTitle, "Linux");
     EXPECT_EQ(page->lines[0].title, "Shell (bash)");
     const auto font = pc::shippedBannerFontImage();
-    EXPECT_EQ(files::readWholeFile(dir() / "orvlfont.ifo"),
+    EXPECT_EQ(files::readWholeFile(dir() / "orvlfont.ifo", 1 << 20),
               std::string(reinterpret_cast<const char*>(font.data()), font.size()));
     EXPECT_EQ(entriesOf(dir()),
               (std::vector<std::string>{"CONFIG.IFO", "PAGE1.DAT", "orvlfont.ifo"}));

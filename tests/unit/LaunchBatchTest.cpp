@@ -184,7 +184,7 @@ TEST_F(LaunchFilesTest, CallFormWhenTheRunFileNamesABatchFile) {
 
 TEST_F(LaunchFilesTest, WrittenTogetherAndDeletedTogether) {
   const std::string batch = launchBatchText(wordProcessor(), "WORD", "C:", "VANT");
-  ASSERT_TRUE(writeLaunchFiles(dir(), batch, ViewMode::Page, 7));
+  ASSERT_EQ(writeLaunchFiles(dir(), batch, ViewMode::Page, 7), "");
   EXPECT_EQ(fileBytes("ORVL1234.BAT"), batch);
   EXPECT_EQ(readReturnPoint(dir()), (ReturnPoint{true, ViewMode::Page, 7}));
   deleteLaunchFiles(dir());
@@ -198,8 +198,8 @@ TEST_F(LaunchFilesTest, BatchFileWithoutWhereFileIsLeftAlone) {
 }
 
 TEST_F(LaunchFilesTest, NoWhereFileWhenTheLaunchCannotBeRecorded) {
-  EXPECT_FALSE(writeLaunchFiles(dir() / "MISSING", "ORVLMNU  ", ViewMode::Page, 7));
-  EXPECT_FALSE(writeLaunchFiles(dir(), "ORVLMNU  ", ViewMode::Page, 41));
+  EXPECT_EQ(writeLaunchFiles(dir() / "MISSING", "ORVLMNU  ", ViewMode::Page, 7), "ORVL1234.BAT");
+  EXPECT_EQ(writeLaunchFiles(dir(), "ORVLMNU  ", ViewMode::Page, 41), "WHERE123.DAT");
   EXPECT_EQ(readReturnPoint(dir()), std::nullopt);
 }
 

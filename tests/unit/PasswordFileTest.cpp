@@ -50,7 +50,7 @@ TEST_F(PasswordFile, RequestReadsBackAsWritten) {
     EXPECT_EQ(read->text, c.expectedText);
   }
   ASSERT_TRUE(writePasswordRequest(dir(), {2215.5, "AB12CD"}));
-  EXPECT_EQ(readWholeFile(dir() / "PASSWORD.DAT"), "2215.5,\"AB12CD\"\r\n");
+  EXPECT_EQ(readWholeFile(dir() / "PASSWORD.DAT", 1 << 20), "2215.5,\"AB12CD\"\r\n");
 }
 
 TEST_F(PasswordFile, RequestFromHandWrittenFiles) {
@@ -93,7 +93,7 @@ TEST_F(PasswordFile, ReplyReplacesRequest) {
     SCOPED_TRACE(c.expectedReply);
     ASSERT_TRUE(writePasswordRequest(dir(), {2215.5, "AB12CD"}));
     ASSERT_TRUE(writePasswordReply(dir(), c.granted));
-    EXPECT_EQ(readWholeFile(dir() / "PASSWORD.DAT"), c.expectedBytes);
+    EXPECT_EQ(readWholeFile(dir() / "PASSWORD.DAT", 1 << 20), c.expectedBytes);
     EXPECT_EQ(readPasswordReply(dir()), c.expectedReply);
     EXPECT_EQ(readPasswordRequest(dir()), std::nullopt);
   }
@@ -124,7 +124,7 @@ TEST_F(PasswordFile, UsesTheFileWhateverTheCaseOfItsName) {
   putFile("1,\"AB\"\r\n", "password.dat");
   ASSERT_TRUE(readPasswordRequest(dir()).has_value());
   ASSERT_TRUE(writePasswordReply(dir(), true));
-  EXPECT_EQ(readWholeFile(dir() / "password.dat"), "\"YES\"\r\n");
+  EXPECT_EQ(readWholeFile(dir() / "password.dat", 1 << 20), "\"YES\"\r\n");
   EXPECT_FALSE(fs::exists(dir() / "PASSWORD.DAT"));
   deletePasswordFile(dir());
   EXPECT_TRUE(fs::is_empty(dir()));

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "pc/dos/DataFile.h"
 
 namespace vant::files {
 namespace {
@@ -35,11 +37,11 @@ class SafeFile : public ::testing::Test {
 TEST_F(SafeFile, ReplaceCreatesThenReplacesWithoutLeftovers) {
   const fs::path file = dir() / "MENU.DAT";
   ASSERT_TRUE(replaceFile(file, "first, longer contents\r\n"));
-  EXPECT_EQ(readWholeFile(file), "first, longer contents\r\n");
+  EXPECT_EQ(readWholeFile(file, 1 << 20), "first, longer contents\r\n");
   ASSERT_TRUE(replaceFile(file, std::string("\x00\xFE\r\n", 4)));
-  EXPECT_EQ(readWholeFile(file), std::string("\x00\xFE\r\n", 4));
+  EXPECT_EQ(readWholeFile(file, 1 << 20), std::string("\x00\xFE\r\n", 4));
   ASSERT_TRUE(replaceFile(file, ""));
-  EXPECT_EQ(readWholeFile(file), "");
+  EXPECT_EQ(readWholeFile(file, 1 << 20), "");
   EXPECT_EQ(entriesOf(dir()), std::vector<std::string>{"MENU.DAT"});
 }
 
@@ -70,7 +72,7 @@ TEST_F(SafeFile, FailedReplaceLeavesFolderAsItWas) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(replaceFile(c.target, "new\r\n"));
     EXPECT_EQ(entriesOf(dir()), (std::vector<std::string>{"BUSY.DAT", "PLAIN"}));
-    EXPECT_EQ(readWholeFile(dir() / "PLAIN"), "not a folder\r\n");
+    EXPECT_EQ(readWholeFile(dir() / "PLAIN", 1 << 20), "not a folder\r\n");
     EXPECT_TRUE(fs::is_directory(dir() / "BUSY.DAT" / "inside"));
   }
 }
@@ -83,7 +85,7 @@ TEST_F(SafeFile, ReplaceInReadOnlyFolderKeepsOldFile) {
     GTEST_SKIP() << "permissions do not stop this user from writing (root)";
   }
   EXPECT_FALSE(replaceFile(file, "new\r\n"));
-  EXPECT_EQ(readWholeFile(file), "old\r\n");
+  EXPECT_EQ(readWholeFile(file, 1 << 20), "old\r\n");
   EXPECT_EQ(entriesOf(dir()), std::vector<std::string>{"MENU.DAT"});
 }
 
@@ -93,17 +95,69 @@ TEST_F(SafeFile, AppendAddsWholeLinesOnly) {
   EXPECT_TRUE(appendLines(file, "two\r\nthree\r\n"));
   EXPECT_TRUE(appendLines(file, ""));
   EXPECT_FALSE(appendLines(file, "half"));
-  EXPECT_EQ(readWholeFile(file), "one\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(readWholeFile(file, 1 << 20), "one\r\ntwo\r\nthree\r\n");
   EXPECT_FALSE(appendLines(dir() / "MISSING" / "LOG.DAT", "one\r\n"));
 }
 
 TEST_F(SafeFile, ReadWholeFileRefusesWhatIsNotARegularFile) {
   ASSERT_EQ(::mkfifo((dir() / "FIFO").c_str(), 0600), 0);
   fs::create_directory(dir() / "FOLDER");
-  for (const char* name : {"MISSING.DAT", "FIFO", "FOLDER"}) {
+  fs::create_symlink("/dev/zero", dir() / "ZERO");
+  for (const char* name : {"MISSING.DAT", "FIFO", "FOLDER", "ZERO"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(readWholeFile(dir() / name), std::nullopt);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(readWholeFile(dir() / name, 1 << 20), std::nullopt);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    // One line naming the file; nothing for a file that is simply not there.
+    if (name == std::string_view("MISSING.DAT")) {
+      EXPECT_EQ(told, "");
+    } else {
+      EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1);
+      EXPECT_TRUE(told.starts_with("vant: " + (dir() / name).string() + ": ")) << told;
+    }
   }
+}
+
+TEST_F(SafeFile, ReadWholeFileTakesNoMoreThanItsBound) {
+  const fs::path file = dir() / "BIG.DAT";
+  writeRaw(file, "\"Title\"\r\nrest of a long file\r\n");
+  EXPECT_EQ(readWholeFile(file, 9), "\"Title\"\r\n");
+  EXPECT_EQ(readWholeFile(file, 1 << 20), "\"Title\"\r\nrest of a long file\r\n");
+  // A sparse file of a gigabyte costs the bound, not the gigabyte.
+  fs::resize_file(file, std::uintmax_t{1} << 30);
+  const auto head = readWholeFile(file, 4096);
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->size(), 4096u);
+  EXPECT_EQ(pc::dos::readDataFile(file, 4096), std::nullopt);
+}
+
+TEST_F(SafeFile, FullDiskKeepsTheOldFileWholeAndSaysSo) {
+  const fs::path file = dir() / "CDIRTREE.001";
+  writeRaw(file, "C:\\OLD\r\n");
+  for (const std::size_t free : {std::size_t{0}, std::size_t{5}}) {
+    SCOPED_TRACE(free);
+    const SimulatedFreeSpace disk(free);
+    errno = 0;
+    EXPECT_FALSE(replaceFile(file, "C:\\NEW\r\nC:\\NEW\\LONGER\r\n"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(readWholeFile(file, 1 << 20), "C:\\OLD\r\n");
+    EXPECT_EQ(entriesOf(dir()), std::vector<std::string>{"CDIRTREE.001"});
+  }
+  EXPECT_TRUE(replaceFile(file, "C:\\NEW\r\n"));
+}
+
+TEST_F(SafeFile, FullDiskTakesBackHalfAnAppendedLine) {
+  const fs::path file = dir() / "MASTER.LOG";
+  ASSERT_TRUE(appendLines(file, "one\r\n"));
+  {
+    const SimulatedFreeSpace disk(3);
+    EXPECT_FALSE(appendLines(file, "two\r\n"));
+    EXPECT_EQ(errno, ENOSPC);
+  }
+  EXPECT_EQ(readWholeFile(file, 1 << 20), "one\r\n");
+  // A FIFO under the name is not written to, and does not hang the writer.
+  ASSERT_EQ(::mkfifo((dir() / "FIFO.LOG").c_str(), 0600), 0);
+  EXPECT_FALSE(appendLines(dir() / "FIFO.LOG", "one\r\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "common/screen/ScreenOps.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -149,6 +150,16 @@ TEST_F(FontImageTest, RefusesAFileThatIsNoWholeFontImage) {
   EXPECT_FALSE(loadFontImage(write("short.ifo", shortFile)).has_value());
   EXPECT_FALSE(loadFontImage(write("other.ifo", notImage)).has_value());
   EXPECT_FALSE(loadFontImage(folder_.path() / "missing.ifo").has_value());
+  // Anything but a file of the image's size: a longer file, a FIFO, a folder, a device.
+  std::vector<std::uint8_t> longFile(shipped.begin(), shipped.end());
+  longFile.resize(1 << 20);
+  EXPECT_FALSE(loadFontImage(write("long.ifo", longFile)).has_value());
+  ASSERT_EQ(::mkfifo((folder_.path() / "fifo.ifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder_.path() / "folder.ifo");
+  for (const char* name : {"fifo.ifo", "folder.ifo"}) {
+    EXPECT_FALSE(loadFontImage(folder_.path() / name).has_value()) << name;
+  }
+  EXPECT_FALSE(loadFontImage("/dev/zero").has_value());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -180,6 +181,39 @@ TEST_F(TextDrawTest, PenTextDrawsInkAtEachPenStepAndHandsThePenBack) {
       EXPECT_EQ(firstMismatch(fb, 0, 0, 639, 479, want), "");
     }
   }
+}
+
+// A text far longer than the screen (a damaged title) draws what a screen's width of it draws,
+// and the pen still ends where the whole text takes it.
+TEST_F(TextDrawTest, TextLongerThanTheScreenDrawsOnlyWhatShows) {
+  const std::string huge(1'000'000, 'W');
+  for (const PenOp& op : penOps()) {
+    SCOPED_TRACE(op.name);
+    for (const int startX : {600, -8'000'000 + 320}) {
+      SCOPED_TRACE(startX);
+      const auto reference = std::make_unique<pc::Framebuffer>();
+      reference->clear(kOld);
+      const int firstShown = startX < 0 ? -startX / 8 - 2 : 0;
+      int rx = startX + 8 * firstShown, ry = 100;
+      op.draw(*reference, std::string_view(huge).substr(firstShown, 100), rx, ry, 8, 0, 14);
+      fb.clear(kOld);
+      int x = startX, y = 100;
+      op.draw(fb, huge, x, y, 8, 0, 14);
+      EXPECT_EQ(x, startX + 8 * static_cast<int>(huge.size()));
+      EXPECT_EQ(y, 100);
+      EXPECT_EQ(firstMismatch(fb, 0, 0, 639, 479,
+                              [&](int px, int py) { return int{reference->pixel(px, py)}; }),
+                "");
+    }
+  }
+  const auto reference = std::make_unique<pc::Framebuffer>();
+  reference->clear(kOld);
+  PRINTXY(*reference, std::string(80, 'W'), 0, 200, 14, 1);
+  fb.clear(kOld);
+  PRINTXY(fb, std::string(10'000'000, 'W'), -8 * 5'000'000, 200, 14, 1);
+  EXPECT_EQ(firstMismatch(fb, 0, 0, 639, 479,
+                          [&](int px, int py) { return int{reference->pixel(px, py)}; }),
+            "");
 }
 
 // Pinned with a font of known shapes: bit 7 covers the pen column and the one after it.

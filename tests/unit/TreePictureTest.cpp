@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "common/files/SafeFile.h"
 
 namespace vant::files {
 namespace {
@@ -62,17 +63,24 @@ TEST(TreePicture, PictureFileEndsAtTheFirstEmptyLine) {
 
 TEST(TreePicture, ConvertsTheListFileOfAFolder) {
   testing::ScratchFolder folder;
-  EXPECT_FALSE(writeTreePicture(folder.path()));
+  EXPECT_EQ(writeTreePicture(folder.path()), TreePictureResult::NoList);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "CDIRTREE.002"));
 
   std::ofstream(folder.path() / "cdirtree.001", std::ios::binary) << "C:\\WP\r\n";
   std::ofstream(folder.path() / "CDIRTREE.002", std::ios::binary)
       << "old picture, longer than the new";
-  ASSERT_TRUE(writeTreePicture(folder.path()));
+  ASSERT_EQ(writeTreePicture(folder.path()), TreePictureResult::Written);
   std::ifstream in(folder.path() / "CDIRTREE.002", std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(), kRootLine + blanks(5) + kTee + kLine + "WP\r\n");
+
+  // A disk too full for the new picture keeps the old one whole.
+  const std::string written = text.str();
+  std::ofstream(folder.path() / "cdirtree.001", std::ios::binary) << "C:\\WP\r\nC:\\DOS\r\n";
+  const SimulatedFreeSpace full(10);
+  EXPECT_EQ(writeTreePicture(folder.path()), TreePictureResult::NotWritten);
+  EXPECT_EQ(readWholeFile(folder.path() / "CDIRTREE.002", 1024), written);
 }
 
 }  // namespace

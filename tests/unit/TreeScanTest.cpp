@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "FixtureTree.h"
 #include "ScratchFolder.h"
+#include "common/files/SafeFile.h"
 
 namespace vant::tree {
 namespace {
@@ -21,9 +23,9 @@ std::string scan(const std::filesystem::path& root, int threads, char drive = 'C
   ScratchFolder out;
   const auto file = out.path() / "list";
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  const bool ok = scanTree({root, drive, fd, out.path(), threads});
+  const TreeScanResult result = scanTree({root, drive, fd, out.path(), threads});
   ::close(fd);
-  if (!ok) return "(failed)";
+  if (result != TreeScanResult::Listed) return "(failed)";
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -85,6 +87,25 @@ TEST(TreeScan, AnEmptyOrUnreadableRoot) {
   EXPECT_EQ(scan(tree.path() / "missing", 2), "(failed)");
   testing::plant(tree.path(), {"file"});
   EXPECT_EQ(scan(tree.path() / "file", 1), "(failed)");
+}
+
+// Whichever thread's write the disk refuses, the scan says the list is not written, and why.
+TEST(TreeScan, AFullDiskIsNotAWholeList) {
+  ScratchFolder tree;
+  for (int i = 0; i < 40; ++i)
+    std::filesystem::create_directories(tree.path() / ("top" + std::to_string(i)) / "sub");
+  for (const int threads : {1, 2}) {
+    for (const std::size_t free : {std::size_t{0}, std::size_t{100}}) {
+      SCOPED_TRACE(std::to_string(threads) + " threads, " + std::to_string(free) + " bytes free");
+      ScratchFolder out;
+      const int fd = ::open((out.path() / "list").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      const files::SimulatedFreeSpace disk(free);
+      errno = 0;
+      EXPECT_EQ(scanTree({tree.path(), 'C', fd, out.path(), threads}), TreeScanResult::NotWritten);
+      EXPECT_EQ(errno, ENOSPC);
+      ::close(fd);
+    }
+  }
 }
 
 }  // namespace

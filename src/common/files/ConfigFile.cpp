@@ -10,7 +10,8 @@
 namespace vant::files {
 
 std::optional<InstallConfig> readInstallConfig(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kConfigFile));
+  std::optional<std::string> bytes =
+      readWholeFile(findInFolder(dir, kConfigFile), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   InstallConfig config;

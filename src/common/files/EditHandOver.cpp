@@ -13,7 +13,8 @@
 namespace vant::files {
 
 std::optional<EditHandOver> readEditHandOver(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kEditHandOverFile));
+  std::optional<std::string> bytes =
+      readWholeFile(findInFolder(dir, kEditHandOverFile), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   std::optional<std::string> name = reader.readString();

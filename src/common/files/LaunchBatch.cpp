@@ -110,10 +110,11 @@ std::string launchBatchText(const AppLine& line, std::string_view command,
   return text;
 }
 
-bool writeLaunchFiles(const std::filesystem::path& dir, std::string_view batchText,
-                      ViewMode viewMode, int currentPage) {
-  return replaceFile(findInFolder(dir, kLaunchBatchFile), batchText) &&
-         writeReturnPoint(dir, viewMode, currentPage);
+std::string_view writeLaunchFiles(const std::filesystem::path& dir, std::string_view batchText,
+                                  ViewMode viewMode, int currentPage) {
+  if (!replaceFile(findInFolder(dir, kLaunchBatchFile), batchText)) return kLaunchBatchFile;
+  if (!writeReturnPoint(dir, viewMode, currentPage)) return kWhereFile;
+  return {};
 }
 
 void deleteLaunchFiles(const std::filesystem::path& dir) {

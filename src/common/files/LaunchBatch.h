@@ -37,10 +37,11 @@ std::string launchCommand(std::string_view runFile, std::optional<std::string_vi
 std::string launchBatchText(const AppLine& line, std::string_view command,
                             std::string_view menuDrive, std::string_view menuDirectory);
 
-// Writes the batch file, then WHERE123.DAT; false (and no WHERE123.DAT) when either fails, so
-// that the menu does not end for a launch that cannot run.
-bool writeLaunchFiles(const std::filesystem::path& dir, std::string_view batchText,
-                      ViewMode viewMode, int currentPage);
+// Writes the batch file, then WHERE123.DAT. Returns the name of the one that cannot be written
+// (errno telling why), empty when both are: without WHERE123.DAT the menu must not end for a
+// launch that cannot run.
+std::string_view writeLaunchFiles(const std::filesystem::path& dir, std::string_view batchText,
+                                  ViewMode viewMode, int currentPage);
 
 // At a returning start: WHERE123.DAT goes, and ORVL1234.BAT with it. A batch file found without
 // WHERE123.DAT is not the menu's to remove and stays.

@@ -25,7 +25,7 @@ LogoLines builtInLogo() {
 }
 
 std::optional<LogoLines> readLogo(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kLogoFile));
+  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kLogoFile), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   LogoLines lines;

@@ -24,7 +24,8 @@ constexpr unsigned long long kHashPasses = 3;
 constexpr std::size_t kHashMemoryBytes = 2 << 20;
 
 std::optional<FieldReader> openMasterFile(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kMasterFile));
+  std::optional<std::string> bytes =
+      readWholeFile(findInFolder(dir, kMasterFile), kMasterFileBytes);
   if (!bytes) return std::nullopt;
   return FieldReader(std::move(*bytes));
 }
@@ -171,7 +172,8 @@ bool appendMasterLog(const std::filesystem::path& dir, int passwordNumber, int i
 }
 
 std::optional<std::vector<std::string>> readMasterLog(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kMasterLogFile));
+  std::optional<std::string> bytes =
+      readWholeFile(findInFolder(dir, kMasterLogFile), kMasterLogBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   std::vector<std::string> lines;

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ inline constexpr std::string_view kMasterLogFile = "MASTER.LOG";
 inline constexpr int kIconCount = 8;
 inline constexpr int kMasterPasswordLimit = 50;
 inline constexpr std::size_t kMasterPasswordWidth = 40;
+// 50 passwords with their flags, and the hashes that stand for them.
+inline constexpr std::size_t kMasterFileBytes = 64 * 1024;
+// The log grows with every logged use until the setup program shows and deletes it.
+inline constexpr std::size_t kMasterLogBytes = 1024 * 1024;
 
 struct MasterPassword {
   // A password hash as the file holds it; or a password in the clear, from an older file or

@@ -15,7 +15,7 @@
 namespace vant::files {
 
 std::optional<int> readOpeningPage(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kModeFile));
+  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kModeFile), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   const std::optional<double> number = reader.readNumber();

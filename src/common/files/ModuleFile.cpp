@@ -18,7 +18,7 @@ std::string moduleFileName(int module) {
 std::optional<IconApp> readIconApp(const std::filesystem::path& dir, int module) {
   const std::string name = moduleFileName(module);
   if (name.empty()) return std::nullopt;
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, name));
+  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, name), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   IconApp app;

@@ -21,7 +21,8 @@ bool isPage(int page) {
 
 std::optional<FieldReader> openPage(const std::filesystem::path& dir, int page) {
   if (!isPage(page)) return std::nullopt;
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, pageFileName(page)));
+  std::optional<std::string> bytes =
+      readWholeFile(findInFolder(dir, pageFileName(page)), kPageFileBytes);
   if (!bytes) return std::nullopt;
   return FieldReader(std::move(*bytes));
 }

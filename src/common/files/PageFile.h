@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@ namespace vant::files {
 
 inline constexpr int kPageCount = 40;
 inline constexpr int kLinesPerPage = 20;
+// A title and 20 lines of nine items each, with room to spare for long host paths.
+inline constexpr std::size_t kPageFileBytes = 64 * 1024;
 
 // The page a number outside 1 to 40 stands for: below 1 the last page, above 40 the first, so
 // that paging past either end goes round.

@@ -22,7 +22,7 @@ std::filesystem::path passwordFile(const std::filesystem::path& dir) {
 }  // namespace
 
 std::optional<PasswordRequest> readPasswordRequest(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(passwordFile(dir));
+  std::optional<std::string> bytes = readWholeFile(passwordFile(dir), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   // Read as text first: a number item turns any text into 0, which must not pass as a number.
@@ -45,7 +45,7 @@ bool writePasswordReply(const std::filesystem::path& dir, bool granted) {
 
 std::string readPasswordReply(const std::filesystem::path& dir) {
   std::string reply = "NO";
-  if (std::optional<std::string> bytes = readWholeFile(passwordFile(dir))) {
+  if (std::optional<std::string> bytes = readWholeFile(passwordFile(dir), kRecordFileBytes)) {
     FieldReader reader(std::move(*bytes));
     if (std::optional<std::string> first = reader.readString()) reply = std::move(*first);
   }

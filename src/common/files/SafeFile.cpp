@@ -4,14 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <utility>
 
 #include "common/files/TemporaryName.h"
+#include "pc/dos/DataFile.h"
 
 namespace vant::files {
 
 namespace {
+
+// The free space a test has given the disk; negative when no test has.
+std::atomic<long long> simulatedFree{-1};
 
 class OpenFile {
  public:
@@ -40,7 +46,7 @@ class OpenFile {
 
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t written = writeToDisk(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -93,12 +99,11 @@ void syncFolder(const std::filesystem::path& file) {
   if (folder.isOpen()) ::fsync(folder.fd());
 }
 
-}  // namespace
-
-bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
-  if (!file.has_filename()) return false;
+// The steps of replaceFile; error is errno at the step that failed, taken before the clean-up
+// can change it.
+bool replaceWhole(const std::filesystem::path& file, std::string_view contents, int& error) {
   TemporaryFile temporary(file);
-  if (!temporary.isOpen()) return false;
+  if (!temporary.isOpen()) return error = errno, false;
 
   struct stat old {};
   if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
@@ -106,48 +111,79 @@ bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
   }
   if (!writeAll(temporary.fd(), contents) || ::fsync(temporary.fd()) != 0 || !temporary.close() ||
       !temporary.renameTo(file)) {
-    return false;
+    return error = errno, false;
   }
   // The rename itself is only durable once the folder is flushed too.
   syncFolder(file);
   return true;
 }
 
-bool appendLines(const std::filesystem::path& file, std::string_view lines) {
-  if (lines.empty()) return true;
-  if (lines.back() != '\n') return false;
-  OpenFile out(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  if (!out.isOpen()) return false;
+bool appendWhole(const std::filesystem::path& file, std::string_view lines, int& error) {
+  // O_NONBLOCK: a FIFO under the name must not hang the writer until someone reads it.
+  OpenFile out(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+  if (!out.isOpen()) return error = errno, false;
   struct stat before {};
-  if (::fstat(out.fd(), &before) != 0) return false;
+  if (::fstat(out.fd(), &before) != 0) return error = errno, false;
+  if (!S_ISREG(before.st_mode)) return error = EINVAL, false;
   ssize_t written = 0;
   do {
-    written = ::write(out.fd(), lines.data(), lines.size());
+    written = writeToDisk(out.fd(), lines.data(), lines.size());
   } while (written < 0 && errno == EINTR);
   const bool whole = written == static_cast<ssize_t>(lines.size());
-  // A full disk can take part of the text: cut it off, or the next line would run on from it.
-  if (!whole && written > 0) (void)::ftruncate(out.fd(), before.st_size);
-  return out.close() && whole;
+  if (!whole) {
+    error = written < 0 ? errno : ENOSPC;
+    // A full disk can take part of the text: cut it off, or the next line would run on from it.
+    if (written > 0) (void)::ftruncate(out.fd(), before.st_size);
+    return false;
+  }
+  return out.close() || (error = errno, false);
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-  // O_NONBLOCK so that a FIFO under the name cannot hang the open.
-  OpenFile in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!in.isOpen()) return std::nullopt;
-  struct stat info {};
-  if (::fstat(in.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+}  // namespace
 
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
-  while (true) {
-    const ssize_t n = ::read(in.fd(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+ssize_t writeToDisk(int fd, const void* bytes, std::size_t size) {
+  long long free = simulatedFree.load();
+  while (free >= 0) {
+    if (free == 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const auto taken = std::min(static_cast<long long>(size), free);
+    if (simulatedFree.compare_exchange_weak(free, free - taken)) {
+      size = static_cast<std::size_t>(taken);
+      break;
+    }
   }
-  return bytes;
+  return ::write(fd, bytes, size);
+}
+
+SimulatedFreeSpace::SimulatedFreeSpace(std::size_t bytes) {
+  simulatedFree = static_cast<long long>(bytes);
+}
+
+SimulatedFreeSpace::~SimulatedFreeSpace() {
+  simulatedFree = -1;
+}
+
+bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
+  if (!file.has_filename()) return errno = EINVAL, false;
+  int error = 0;
+  if (replaceWhole(file, contents, error)) return true;
+  errno = error;
+  return false;
+}
+
+bool appendLines(const std::filesystem::path& file, std::string_view lines) {
+  if (lines.empty()) return true;
+  if (lines.back() != '\n') return errno = EINVAL, false;
+  int error = 0;
+  if (appendWhole(file, lines, error)) return true;
+  errno = error;
+  return false;
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  return pc::dos::readDataFile(file, maxBytes, pc::dos::Oversize::Cut);
 }
 
 }  // namespace vant::files

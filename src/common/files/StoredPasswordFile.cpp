@@ -35,7 +35,7 @@ std::optional<StoredPassword> readStoredPassword(const std::filesystem::path& di
     return std::nullopt;
   }
   const StoredPassword locked{kUnmatchableCheckNumber, ""};
-  std::optional<std::string> bytes = readWholeFile(file);
+  std::optional<std::string> bytes = readWholeFile(file, kRecordFileBytes);
   if (!bytes) return locked;
   FieldReader reader(std::move(*bytes));
   // Read as text first: a number item turns any text into 0, the check number of no password.

@@ -13,7 +13,7 @@
 namespace vant::files {
 
 std::int32_t readBlankingDelay(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kTimeFile));
+  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kTimeFile), kRecordFileBytes);
   if (!bytes) return kDefaultBlankingDelaySeconds;
   FieldReader reader(std::move(*bytes));
   const std::optional<std::string> item = reader.readString();

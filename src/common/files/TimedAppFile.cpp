@@ -11,7 +11,8 @@
 namespace vant::files {
 
 std::optional<TimedApp> readTimedApp(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kTimedAppFile));
+  std::optional<std::string> bytes =
+      readWholeFile(findInFolder(dir, kTimedAppFile), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   TimedApp app;

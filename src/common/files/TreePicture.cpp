@@ -44,9 +44,12 @@ std::string treePicture(std::string_view treeList) {
   return picture;
 }
 
-bool writeTreePicture(const std::filesystem::path& dir) {
-  const auto list = readWholeFile(findInFolder(dir, "CDIRTREE.001"));
-  return list && replaceFile(findInFolder(dir, "CDIRTREE.002"), treePicture(*list));
+TreePictureResult writeTreePicture(const std::filesystem::path& dir) {
+  const auto list = readWholeFile(findInFolder(dir, "CDIRTREE.001"), kTreeListBytes);
+  if (!list) return TreePictureResult::NoList;
+  return replaceFile(findInFolder(dir, "CDIRTREE.002"), treePicture(*list))
+             ? TreePictureResult::Written
+             : TreePictureResult::NotWritten;
 }
 
 }  // namespace vant::files

@@ -23,7 +23,7 @@ std::optional<std::int16_t> readInteger(FieldReader& reader) {
 }  // namespace
 
 std::optional<ReturnPoint> readReturnPoint(const std::filesystem::path& dir) {
-  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kWhereFile));
+  std::optional<std::string> bytes = readWholeFile(findInFolder(dir, kWhereFile), kRecordFileBytes);
   if (!bytes) return std::nullopt;
   FieldReader reader(std::move(*bytes));
   const std::optional<std::int16_t> returning = readInteger(reader);

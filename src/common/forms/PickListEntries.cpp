@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "common/files/PageFile.h"
+#include "common/files/TreePicture.h"
 #include "common/machine/DosServices.h"
+#include "pc/dos/DataFile.h"
 #include "pc/text/Ascii.h"
 
 namespace vant {
@@ -40,24 +41,35 @@ PickEntries driveEntries(pc::VirtualPc& pc) {
   return entries;
 }
 
+bool fitsTreeList(const std::filesystem::path& file) {
+  const pc::dos::DataFile in(file);
+  if (!in.isOpen()) return false;
+  if (in.size() <= files::kTreeListBytes) return true;
+  pc::dos::reportDataFile(
+      file, "larger than " + std::to_string(files::kTreeListBytes) + " bytes, not read");
+  return false;
+}
+
 // Fills entries with the lines of the file up to its end or its first empty line. A line ends
 // at CR LF, a lone CR or a lone LF; the number of entries is still the count of carriage
 // returns that the caller took, so a list with host line ends shows its first line only.
 bool fillWithLines(const std::filesystem::path& file, PickEntries& entries) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (!error) {
-    const auto most = static_cast<std::uintmax_t>(entries.count()) * PickEntries::kLongestEntry;
-    entries.reserveText(static_cast<std::size_t>(std::min(size, most)));
-  }
+  pc::dos::DataFile in(file);
+  if (!in.isOpen()) return false;
+  const auto most = static_cast<std::uintmax_t>(entries.count()) * PickEntries::kLongestEntry;
+  entries.reserveText(static_cast<std::size_t>(std::min<std::uintmax_t>(in.size(), most)));
   std::vector<char> buffer(64 * 1024);
   std::string line;
   bool afterCr = false;
-  while (in) {
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+  std::size_t read = 0;
+  for (;;) {
+    const long n = in.read(buffer.data(), buffer.size());
+    if (n < 0) return false;
+    if (n == 0) break;
+    // The bound holds for a file that grows while it is read, too.
+    read += static_cast<std::size_t>(n);
+    if (read > files::kTreeListBytes) break;
+    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
     for (const char c : chunk) {
       if (c == '\n' && afterCr) {
         afterCr = false;
@@ -72,7 +84,6 @@ bool fillWithLines(const std::filesystem::path& file, PickEntries& entries) {
       line.clear();
     }
   }
-  if (in.bad()) return false;
   if (!line.empty()) entries.fill(line);
   return true;
 }
@@ -85,9 +96,11 @@ PickEntries directoryEntries(pc::VirtualPc& pc, std::string_view path) {
     listFile = "DIRFILE1.DAT";
     pc.runCommand("ORVLTREE " + drive + std::string(listFile));
   }
+  const auto file = pc.dos().hostFile(listFile);
+  // Checked before the count, which would read a file of any size to its end.
+  if (!file || !fitsTreeList(*file)) return {};
   const int count = LINECOUNT(pc, listFile);
   if (count <= 0) return {};
-  const auto file = pc.dos().hostFile(listFile);
   PickEntries entries(count);
   if (!file || !fillWithLines(*file, entries)) return {};
   return entries;

@@ -1,8 +1,9 @@
 #include "common/screen/ScreenOps.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
+
+#include "pc/dos/DataFile.h"
 
 namespace vant {
 
@@ -62,14 +63,17 @@ void restoreRect(pc::Framebuffer& fb, int x, int y, SavedRect&& saved) {
 }
 
 std::optional<LoadedFont> loadFontImage(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
   constexpr std::size_t kHeader = 7;
-  if (bytes.size() < kHeader + 4096 || bytes[0] != 0xFD) return std::nullopt;
+  constexpr std::size_t kImageBytes = kHeader + std::tuple_size_v<LoadedFont>;
+  // A memory image saved by DOS may end in one end-of-file mark past its data.
+  const auto bytes = pc::dos::readDataFile(file, kImageBytes + 1);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() < kImageBytes || static_cast<std::uint8_t>((*bytes)[0]) != 0xFD) {
+    pc::dos::reportDataFile(file, "not a font image of 4096 bytes, not read");
+    return std::nullopt;
+  }
   LoadedFont font;
-  std::copy_n(bytes.begin() + kHeader, font.size(), font.begin());
+  std::copy_n(bytes->begin() + kHeader, font.size(), font.begin());
   return font;
 }
 

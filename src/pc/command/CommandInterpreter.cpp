@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "pc/command/CommandParser.h"
+#include "pc/dos/DataFile.h"
 #include "pc/dos/HostFolder.h"
 #include "pc/dos/Wildcard.h"
 #include "pc/host/HostSession.h"
@@ -47,24 +48,25 @@ std::optional<std::filesystem::path> searchHostPath(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// A batch file is read whole before it runs; DOS's own never came near this size.
+constexpr std::size_t kBatchFileBytes = 256 * 1024;
+// TYPE shows text files of any reasonable size.
+constexpr std::size_t kTypedFileBytes = 1024 * 1024;
+// A DOS command line holds 127 characters; the rest of a longer batch line is dropped, as there.
+constexpr std::size_t kCommandLineLength = 127;
 
-// Lines ended by CR LF or LF; a last line without an end still counts.
-std::vector<std::string> batchLines(std::string_view text) {
-  std::vector<std::string> lines;
+// Calls take(line) for each line, ended by CR LF or LF (a last line without an end still
+// counts), until it returns false.
+template <typename Take>
+void forEachLine(std::string_view text, Take take) {
   while (!text.empty()) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
+    if (!take(line)) return;
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
-  return lines;
 }
 
 // Internal commands are recognised by their letters alone, so "CD\DOS", "CD.." and
@@ -333,7 +335,7 @@ void CommandInterpreter::runBatch(const std::filesystem::path& file, std::string
   std::filesystem::path current = file;
   std::string args(arguments);
   for (;;) {
-    const auto text = readFileBytes(current);
+    const auto text = pc::dos::readDataFile(current, kBatchFileBytes);
     if (!text) {
       Output(pc_).line("Batch file missing");
       break;
@@ -342,10 +344,10 @@ void CommandInterpreter::runBatch(const std::filesystem::path& file, std::string
     batch.arguments.push_back(current.stem().string());
     for (std::string& w : splitPosixWords(args)) batch.arguments.push_back(std::move(w));
     batches_.push_back(&batch);
-    for (const std::string& raw : batchLines(*text)) {
-      if (exitRequested_ || batch.chainTo) break;
-      std::string_view line = trim(raw);
-      if (line.empty() || line.front() == ':') continue;
+    forEachLine(*text, [&](std::string_view raw) {
+      if (exitRequested_ || batch.chainTo) return false;
+      std::string_view line = trim(raw.substr(0, kCommandLineLength));
+      if (line.empty() || line.front() == ':') return true;
       const bool quiet = line.front() == '@';
       if (quiet) line.remove_prefix(1);
       const std::string expanded = expandVariables(line);
@@ -355,7 +357,8 @@ void CommandInterpreter::runBatch(const std::filesystem::path& file, std::string
         out.line(promptText() + expanded);
       }
       runPipeline(expanded);
-    }
+      return true;
+    });
     batches_.pop_back();
     if (!batch.chainTo) break;
     current = batch.chainTo->first;
@@ -601,14 +604,17 @@ void CommandInterpreter::dir(std::string_view tail, Output& out) {
 void CommandInterpreter::type(std::string_view tail, Output& out) {
   const std::string_view name = trim(tail);
   const auto file = name.empty() ? std::nullopt : pc_.dos().hostFile(name);
-  const auto bytes = file ? readFileBytes(*file) : std::nullopt;
+  const auto bytes = file ? pc::dos::readDataFile(*file, kTypedFileBytes) : std::nullopt;
   if (!bytes) {
     out.line(name.empty() ? "Required parameter missing" : "File not found - " + std::string(name));
     return;
   }
   std::string_view text = *bytes;
   if (const auto eof = text.find('\x1A'); eof != std::string_view::npos) text = text.substr(0, eof);
-  for (const std::string& line : batchLines(text)) out.line(line);
+  forEachLine(text, [&out](std::string_view line) {
+    out.line(line);
+    return true;
+  });
 }
 
 void CommandInterpreter::set(std::string_view tail, Output& out) {

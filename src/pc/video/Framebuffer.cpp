@@ -156,6 +156,13 @@ void Framebuffer::drawGlyphRow(int x, int y, std::uint8_t bits, int fg, int bg) 
 void Framebuffer::drawGlyphRun(int x, int y, std::string_view codes, const GlyphSet& font, int fg,
                                int bg) {
   if ((fg == -1 && bg == -1) || codes.empty()) return;
+  // Only the glyphs that reach the screen are drawn: a text of millions of characters costs no
+  // more than a screen's width of them.
+  if (y + font.height <= 0 || y >= kHeight || x >= kWidth) return;
+  const std::size_t first = x < 0 ? static_cast<std::size_t>(-static_cast<long long>(x) / 8) : 0;
+  if (first >= codes.size()) return;
+  x += 8 * static_cast<int>(first);
+  codes = codes.substr(first, static_cast<std::size_t>((kWidth - x + 7) / 8));
   const int width = 8 * static_cast<int>(codes.size());
   const bool whollyInside = x >= 0 && y >= 0 && x + width <= kWidth && y + font.height <= kHeight;
   if (!whollyInside) {
