@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "pc/dos/DataFile.h"
 #include "pc/text/Ascii.h"
 #include "pc/video/Cp437.h"
 
@@ -58,14 +57,7 @@ std::string environment(const char* name) {
 }
 
 std::optional<std::string> fileText(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > kEntryFileLimit || ec)
-    return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return pc::dos::readDataFile(file, kEntryFileLimit);
 }
 
 bool intersects(const std::vector<std::string>& a, const std::vector<std::string>& b) {

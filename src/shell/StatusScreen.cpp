@@ -153,7 +153,8 @@ void StatusScreen::readVersionLine() {
   const auto& dir = pc_.currentDir();
   pc_.runCommand("VER > VER.DAT");
   if (!files::isPresent(dir, kVersionFile)) return;
-  const auto text = files::readWholeFile(files::findInFolder(dir, kVersionFile));
+  const auto text =
+      files::readWholeFile(files::findInFolder(dir, kVersionFile), files::kRecordFileBytes);
   files::deleteIfPresent(dir, kVersionFile);
   if (!text) return;
   std::istringstream lines(*text);

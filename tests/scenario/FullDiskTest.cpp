@@ -146,12 +146,12 @@ TEST_F(FullDiskTest, FirstStartLeavesNoHalfInstallation) {
   std::string error;
   {
     const files::SimulatedFreeSpace full(0);
-    error = launcher::ensureInstallation(target, {"C:", "vant"}, first);
+    error = launcher::ensureInstallation(target, {"C:", "vant"}, {first});
   }
   EXPECT_EQ(error, "Disk full: cannot write " + (target / "CONFIG.IFO").string());
   expectOnly({"CONFIG.IFO", "NOTREE.IFO"});
   // With room again the next start installs it whole.
-  EXPECT_EQ(launcher::ensureInstallation(target, {"C:", "vant"}, first), "");
+  EXPECT_EQ(launcher::ensureInstallation(target, {"C:", "vant"}, {first}), "");
   EXPECT_EQ(entriesOf(target),
             (std::vector<std::string>{"CONFIG.IFO", "PAGE1.DAT", "orvlfont.ifo"}));
 }

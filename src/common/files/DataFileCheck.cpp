@@ -7,8 +7,10 @@
 
 #include "common/files/FieldReader.h"
 #include "common/files/FolderLookup.h"
+#include "common/files/MasterFile.h"
 #include "common/files/PageFile.h"
 #include "common/files/SafeFile.h"
+#include "common/files/TreePicture.h"
 #include "pc/text/Ascii.h"
 
 namespace vant::files {
@@ -390,6 +392,8 @@ const FileRule& storedPasswordRule() {
 struct KnownFile {
   std::string name;
   Checker checker;
+  // The most its readers take; the checker sees what they see.
+  std::size_t maxBytes = kRecordFileBytes;
 };
 
 std::vector<KnownFile> knownFiles() {
@@ -403,12 +407,13 @@ std::vector<KnownFile> knownFiles() {
       {"DOSEXIT1.IFO", byRule<storedPasswordRule>},
       {"SETEXIT1.IFO", byRule<storedPasswordRule>},
       {"APPEXIT1.IFO", byRule<storedPasswordRule>},
-      {"MASTER.DAT", checkMaster},
+      {"MASTER.DAT", checkMaster, kMasterFileBytes},
       {"ORVLLOGO.IFO", checkLogo},
-      {"CDIRTREE.001", checkTreeList},
-      {"DIRFILE1.DAT", checkTreeList},
+      {"CDIRTREE.001", checkTreeList, kTreeListBytes},
+      {"DIRFILE1.DAT", checkTreeList, kTreeListBytes},
   };
-  for (int page = 1; page <= kPageCount; ++page) files.push_back({pageFileName(page), checkPage});
+  for (int page = 1; page <= kPageCount; ++page)
+    files.push_back({pageFileName(page), checkPage, kPageFileBytes});
   for (int module = 1; module <= 9; ++module) {
     files.push_back({"MODULE" + std::to_string(module) + ".DAT", byRule<moduleRule>});
   }
@@ -424,10 +429,14 @@ std::vector<FileProblem> checkDataFiles(const fs::path& dir) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
     FileCheck check(file.filename().string(), problems);
-    const std::optional<std::string> bytes = readWholeFile(file);
+    const std::optional<std::string> bytes = readWholeFile(file, known.maxBytes);
     if (!bytes) {
       check.add(1, "cannot be read");
       continue;
+    }
+    if (fs::file_size(file, ec) > known.maxBytes) {
+      check.add(1, "larger than " + std::to_string(known.maxBytes) +
+                       " bytes: the programs read only that much of it");
     }
     const std::size_t first = problems.size();
     known.checker(*bytes, check);

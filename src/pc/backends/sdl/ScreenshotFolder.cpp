@@ -1,10 +1,9 @@
 #include "pc/backends/sdl/ScreenshotFolder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "pc/dos/DataFile.h"
 #include "pc/text/Ascii.h"
 
 namespace vant::pc {
@@ -58,11 +57,8 @@ std::filesystem::path screenshotFolder() {
   if (!home.empty()) {
     auto config = fromEnvironment("XDG_CONFIG_HOME");
     if (config.empty()) config = home / ".config";
-    std::ifstream in(config / "user-dirs.dirs", std::ios::binary);
-    if (in) {
-      std::ostringstream text;
-      text << in.rdbuf();
-      if (auto pictures = picturesDirFromUserDirs(text.str(), home)) return *pictures;
+    if (const auto text = dos::readDataFile(config / "user-dirs.dirs", 64 * 1024)) {
+      if (auto pictures = picturesDirFromUserDirs(*text, home)) return *pictures;
     }
     std::error_code ec;
     if (std::filesystem::is_directory(home / "Pictures", ec)) return home / "Pictures";
