@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "pc/terminal/VtermStreamFixer.h"
 #include "pc/video/TextScreen.h"
 
 struct VTerm;
@@ -50,7 +51,12 @@ class VtermTextScreen final : public TextScreen {
   }
 
  private:
+  // Bytes straight to the library, in pieces it can take.
+  void feed(std::string_view bytes);
+
   VTerm* vt_ = nullptr;
+  VtermStreamFixer fixer_;
+  std::string fixes_;  // reused
   VTermScreen* screen_ = nullptr;
   int fg_ = 7;
   int bg_ = 0;

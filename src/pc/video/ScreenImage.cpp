@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "pc/video/GlyphMasks.h"
 #include "pc/video/RomFonts.h"
 
 namespace vant::pc {
@@ -71,22 +72,41 @@ char readCell(const Framebuffer& fb, int x0, int y0,
 
 }  // namespace
 
-void renderTextScreen(const TextScreen& text, ScreenImage& out) {
+bool renderTextScreen(const TextScreen& text, ScreenImage& out, BlinkPhase phase) {
+  constexpr int kCellHeight = 16;
+  constexpr int kStrikeRow = 7;  // where the font draws its dash
   out.width = TextScreen::kColumns * 8;
-  out.height = TextScreen::kRows * 16;
-  out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+  out.height = TextScreen::kRows * kCellHeight;
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
   const GlyphSet& font = rom8x16();
+  bool blinks = false;
+  std::array<std::uint8_t, kCellHeight> rows{};
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
       const TextCell cell = text.cell(row, col);
       const auto glyph = font.glyph(cell.code);
-      for (int r = 0; r < 16; ++r) {
-        std::uint8_t* dst =
-            &out.pixels[static_cast<std::size_t>((row - 1) * 16 + r) * out.width + (col - 1) * 8];
-        for (int b = 0; b < 8; ++b) dst[b] = (glyph[r] & (0x80 >> b)) ? cell.fg : cell.bg;
+      std::copy(glyph.begin(), glyph.end(), rows.begin());
+      if (cell.style != 0) {
+        if (cell.style & (kUnderline | kDoubleUnderline)) rows[kCellHeight - 1] = 0xFF;
+        if (cell.style & kDoubleUnderline) rows[kCellHeight - 3] = 0xFF;
+        if (cell.style & kStrike) rows[kStrikeRow] = 0xFF;
+        if (cell.style & kBlink) {
+          blinks = true;
+          if (phase == BlinkPhase::Hidden) rows.fill(0);
+        }
+      }
+      const std::uint64_t fg = kByteOnes * cell.fg, bg = kByteOnes * cell.bg;
+      std::uint8_t* dst =
+          &out.pixels[static_cast<std::size_t>((row - 1) * kCellHeight) * out.width +
+                      (col - 1) * 8];
+      for (int r = 0; r < kCellHeight; ++r, dst += out.width) {
+        const std::uint64_t ink = kRowMasks[rows[static_cast<std::size_t>(r)]];
+        const std::uint64_t result = (fg & ink) | (bg & ~ink);
+        std::memcpy(dst, &result, 8);
       }
     }
   }
+  return blinks;
 }
 
 ScreenImage captureScreen(const Video& video) {

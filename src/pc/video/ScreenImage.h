@@ -14,8 +14,12 @@ struct ScreenImage {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 };
+// Snapshots show blinking text steady; the window shows it in turn with its absence.
 ScreenImage captureScreen(const Video& video);
-void renderTextScreen(const TextScreen& text, ScreenImage& out);
+enum class BlinkPhase { Shown, Hidden };
+// Returns true when some cell blinks, so the picture changes with the phase.
+bool renderTextScreen(const TextScreen& text, ScreenImage& out,
+                      BlinkPhase phase = BlinkPhase::Shown);
 
 // The screen as text, one line per row, code page 437. On the graphics screen each of the
 // 30 x 80 cells is read back against the 8 x 16 font: a cell of one colour is a blank, a

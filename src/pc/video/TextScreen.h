@@ -5,10 +5,19 @@
 
 namespace vant::pc {
 
+// How a cell's glyph is drawn beyond its colours; bits of TextCell::style.
+enum CellStyle : std::uint8_t {
+  kUnderline = 1,
+  kDoubleUnderline = 2,
+  kStrike = 4,
+  kBlink = 8,  // shown and hidden in turn, about twice a second
+};
+
 struct TextCell {
   std::uint8_t code = ' ';  // code page 437
   std::uint8_t fg = 7;
   std::uint8_t bg = 0;
+  std::uint8_t style = 0;  // CellStyle bits
 };
 
 // The 80 x 25 colour text screen. Rows and columns count from 1.
