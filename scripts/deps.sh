@@ -3,7 +3,7 @@
 # As root it installs them; otherwise it prints the one command to run.
 set -euo pipefail
 packages=(cmake g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
-          libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev libvterm-dev console-data
+          libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev libvterm-dev console-data unifont
           xvfb xdotool x11-apps clang clang-format libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

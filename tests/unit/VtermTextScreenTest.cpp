@@ -144,6 +144,7 @@ TEST(VtermTextScreen, StylesAreDrawnOverTheGlyph) {
   screen.writeTerminalBytes(
       "\x1b[33;44m\x1b[4m \x1b[0;33;44;9m \x1b[0;33;44;21m \x1b[0;33;44;5;4m \x1b[0;33;44;8;4mX");
   ScreenImage image;
+  const UnifontPages font;
   const auto inkRows = [&](int column) {
     std::string rows;
     for (int y = 0; y < 16; ++y) {
@@ -154,17 +155,17 @@ TEST(VtermTextScreen, StylesAreDrawnOverTheGlyph) {
     }
     return rows;
   };
-  EXPECT_TRUE(renderTextScreen(screen, image, BlinkPhase::Shown));
+  EXPECT_TRUE(renderTextScreen(screen, font, image, BlinkPhase::Shown));
   EXPECT_EQ(inkRows(1), "...............#");  // underline: the last scan line
   EXPECT_EQ(inkRows(2), ".......#........");  // strikethrough: where the dash is
   EXPECT_EQ(inkRows(3), ".............#.#");  // double underline
   EXPECT_EQ(inkRows(4), "...............#");  // blinking, shown
   EXPECT_EQ(inkRows(5), "................");  // concealed
-  EXPECT_TRUE(renderTextScreen(screen, image, BlinkPhase::Hidden));
+  EXPECT_TRUE(renderTextScreen(screen, font, image, BlinkPhase::Hidden));
   EXPECT_EQ(inkRows(1), "...............#");
   EXPECT_EQ(inkRows(4), "................");  // blinking, hidden
   screen.writeTerminalBytes("\x1b[2J");
-  EXPECT_FALSE(renderTextScreen(screen, image, BlinkPhase::Hidden));
+  EXPECT_FALSE(renderTextScreen(screen, font, image, BlinkPhase::Hidden));
 }
 
 TEST(NearestVga, ColoursGoToTheVgaColourThatLooksNearest) {

@@ -13,6 +13,7 @@ namespace vant::pc {
 namespace {
 
 constexpr std::size_t kTerminalChunk = 4096;
+constexpr char32_t kWideContinuation = 0xFFFFFFFF;
 
 constexpr int kVgaToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kAnsiToVga[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // the swap is its own inverse
@@ -138,6 +139,12 @@ TextCell VtermTextScreen::cell(int row, int column) const {
       !vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &c)) {
     return {};
   }
+  // The right half of a double-width character: the library keeps it in the left cell.
+  bool rightHalf = false;
+  if (c.chars[0] == kWideContinuation && column > 1 &&
+      vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 2}, &c)) {
+    rightHalf = true;
+  }
   const auto colour = [&](VTermColor col, int fallback) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&col) || VTERM_COLOR_IS_DEFAULT_BG(&col)) return fallback;
     if (VTERM_COLOR_IS_INDEXED(&col)) return xterm256ToVga(col.indexed.idx);
@@ -148,18 +155,24 @@ TextCell VtermTextScreen::cell(int row, int column) const {
   if (c.attrs.bold && fg < 8) fg += 8;
   if (c.attrs.font & VtermStreamFixer::kDimFont) fg = dimmed(fg);
   if (c.attrs.reverse) std::swap(fg, bg);
-  if (c.attrs.font & VtermStreamFixer::kConcealFont)
-    return TextCell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), 0};
-  std::uint8_t style = 0;
+  TextCell out{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), 0, 0};
+  if (c.attrs.font & VtermStreamFixer::kConcealFont) return out;
   if (c.attrs.underline == VTERM_UNDERLINE_DOUBLE)
-    style |= kDoubleUnderline;
+    out.style |= kDoubleUnderline;
   else if (c.attrs.underline != VTERM_UNDERLINE_OFF)
-    style |= kUnderline;
-  if (c.attrs.strike) style |= kStrike;
-  if (c.attrs.blink) style |= kBlink;
-  std::uint8_t code = ' ';
-  if (c.chars[0] != 0) code = unicodeToCp437(plainForm(c.chars[0])).value_or('?');
-  return TextCell{code, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), style};
+    out.style |= kUnderline;
+  if (c.attrs.strike) out.style |= kStrike;
+  if (c.attrs.blink) out.style |= kBlink;
+  if (c.width == 2) out.style |= rightHalf ? kWideRight : kWideLeft;
+  const char32_t ch = plainForm(c.chars[0]);
+  if (ch == 0 || ch == kWideContinuation) return out;
+  if (const auto code = unicodeToCp437(ch)) {
+    out.code = *code;
+  } else {
+    out.code = '?';
+    out.other = ch;
+  }
+  return out;
 }
 
 int VtermTextScreen::cursorRow() const {

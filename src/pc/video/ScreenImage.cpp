@@ -72,7 +72,8 @@ char readCell(const Framebuffer& fb, int x0, int y0,
 
 }  // namespace
 
-bool renderTextScreen(const TextScreen& text, ScreenImage& out, BlinkPhase phase) {
+bool renderTextScreen(const TextScreen& text, const UnifontPages& unicodeFont, ScreenImage& out,
+                      BlinkPhase phase) {
   constexpr int kCellHeight = 16;
   constexpr int kStrikeRow = 7;  // where the font draws its dash
   out.width = TextScreen::kColumns * 8;
@@ -84,8 +85,19 @@ bool renderTextScreen(const TextScreen& text, ScreenImage& out, BlinkPhase phase
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
       const TextCell cell = text.cell(row, col);
-      const auto glyph = font.glyph(cell.code);
-      std::copy(glyph.begin(), glyph.end(), rows.begin());
+      const UnifontPages::Glyph other =
+          cell.other != 0 ? unicodeFont.glyph(cell.other) : UnifontPages::Glyph{};
+      if (other.rows) {
+        // Each cell draws its own half of a wide glyph; a narrow one leaves a right half blank.
+        const std::size_t half = (cell.style & kWideRight) ? 1 : 0;
+        if (half == 1 && !other.wide)
+          rows.fill(0);
+        else
+          for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = other.rows[2 * r + half];
+      } else {
+        const auto glyph = font.glyph(cell.code);
+        std::copy(glyph.begin(), glyph.end(), rows.begin());
+      }
       if (cell.style != 0) {
         if (cell.style & (kUnderline | kDoubleUnderline)) rows[kCellHeight - 1] = 0xFF;
         if (cell.style & kDoubleUnderline) rows[kCellHeight - 3] = 0xFF;
@@ -112,7 +124,7 @@ bool renderTextScreen(const TextScreen& text, ScreenImage& out, BlinkPhase phase
 ScreenImage captureScreen(const Video& video) {
   ScreenImage image;
   if (video.mode() == VideoMode::Text) {
-    renderTextScreen(video.textScreen(), image);
+    renderTextScreen(video.textScreen(), video.unicodeFont(), image);
     return image;
   }
   image.width = Framebuffer::kWidth;

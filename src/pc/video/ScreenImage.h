@@ -17,8 +17,10 @@ struct ScreenImage {
 // Snapshots show blinking text steady; the window shows it in turn with its absence.
 ScreenImage captureScreen(const Video& video);
 enum class BlinkPhase { Shown, Hidden };
-// Returns true when some cell blinks, so the picture changes with the phase.
-bool renderTextScreen(const TextScreen& text, ScreenImage& out,
+// Code page 437 from the 8 x 16 font, every other character from Unifont (a double-width one
+// over its two cells; one the font lacks as '?'). Returns true when some cell blinks, so the
+// picture changes with the phase.
+bool renderTextScreen(const TextScreen& text, const UnifontPages& unicodeFont, ScreenImage& out,
                       BlinkPhase phase = BlinkPhase::Shown);
 
 // The screen as text, one line per row, code page 437. On the graphics screen each of the

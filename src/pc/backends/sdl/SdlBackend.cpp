@@ -261,7 +261,7 @@ void SdlBackend::present(const VirtualPc& pc) {
   } else {
     const TextScreen& text = video.textScreen();
     shownBlinkPhase_ = blinkPhaseNow();
-    blinking_ = renderTextScreen(text, textImage_, shownBlinkPhase_);
+    blinking_ = renderTextScreen(text, video.unicodeFont(), textImage_, shownBlinkPhase_);
     // The text cursor: an underline in the cell's colour, as the adapter drew it.
     if (text.cursorVisible()) {
       const int row = std::clamp(text.cursorRow(), 1, TextScreen::kRows);
