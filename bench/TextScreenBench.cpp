@@ -36,7 +36,8 @@ void drawLoop(benchmark::State& state, const std::string& row) {
   const long before = peakKilobytes();
   const UnifontPages font;
   renderTextScreen(screen, font, image);  // the pages load here, once
-  state.counters["font_peak_kB"] = static_cast<double>(peakKilobytes() - before);
+  state.counters["peak_rise_kB"] = static_cast<double>(peakKilobytes() - before);
+  state.counters["font_kB"] = static_cast<double>(font.bytesHeld()) / 1024.0;
   state.counters["pages"] = static_cast<double>(font.pagesLoaded());
   for (auto _ : state) {
     renderTextScreen(screen, font, image);
@@ -60,5 +61,20 @@ void BM_TextScreenUnifont(benchmark::State& state) {
   drawLoop(state, row);
 }
 BENCHMARK(BM_TextScreenUnifont);
+
+// The worst case: every page of the plane drawn at some time. Reports the time to load a
+// page and the memory all of them hold.
+void BM_UnifontEveryPage(benchmark::State& state) {
+  std::size_t held = 0, pages = 0;
+  for (auto _ : state) {
+    const UnifontPages font;
+    for (char32_t page = 0; page < 256; ++page) benchmark::DoNotOptimize(font.glyph(page << 8));
+    held = font.bytesHeld();
+    pages = font.pagesLoaded();
+  }
+  state.counters["font_kB"] = static_cast<double>(held) / 1024.0;
+  state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_UnifontEveryPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

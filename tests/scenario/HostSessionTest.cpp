@@ -131,6 +131,8 @@ TEST(HostSession, EveryCharacterIsDrawnWithItsGlyphAndWideOnesTakeTwoCells) {
     vgaO += buffer;
   }
   EXPECT_EQ(drawnHex(image, 1, 2, 1, 7), vgaO);
+  // The text snap holds the characters themselves.
+  EXPECT_EQ(pc::readScreenUtf8(pc->video())[0], "\u0141\u00F3d\u017A \u20AC \u65E5\u672C|");
 }
 
 TEST(HostSession, AProgramThatCannotStartIsReported) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "pc/video/Cp437.h"
 #include "pc/video/GlyphMasks.h"
 #include "pc/video/RomFonts.h"
 
@@ -151,6 +152,28 @@ std::vector<std::string> readScreenText(const Video& video) {
     std::string line;
     for (int col = 0; col < 80; ++col)
       line += readCell(video.framebuffer(), col * 8, row * 16, index);
+    lines.push_back(trimRight(std::move(line)));
+  }
+  return lines;
+}
+
+std::vector<std::string> readScreenUtf8(const Video& video) {
+  std::vector<std::string> lines;
+  if (video.mode() != VideoMode::Text) {
+    for (const std::string& line : readScreenText(video)) lines.push_back(cp437ToUtf8(line));
+    return lines;
+  }
+  const TextScreen& text = video.textScreen();
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    std::string line;
+    for (int col = 1; col <= TextScreen::kColumns; ++col) {
+      const TextCell cell = text.cell(row, col);
+      if (cell.style & kWideRight) continue;
+      if (cell.other != 0)
+        appendUnicodeAsUtf8(line, cell.other);
+      else
+        appendUnicodeAsUtf8(line, cp437ToUnicode(cell.code));
+    }
     lines.push_back(trimRight(std::move(line)));
   }
   return lines;

@@ -27,5 +27,8 @@ bool renderTextScreen(const TextScreen& text, const UnifontPages& unicodeFont, S
 // 30 x 80 cells is read back against the 8 x 16 font: a cell of one colour is a blank, a
 // cell that holds no whole glyph in two colours is '?'. Trailing blanks are dropped.
 std::vector<std::string> readScreenText(const Video& video);
+// The same as UTF-8, where the text screen shows every character it holds (a double-width
+// one once, for its two cells).
+std::vector<std::string> readScreenUtf8(const Video& video);
 
 }  // namespace vant::pc

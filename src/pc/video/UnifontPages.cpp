@@ -97,8 +97,9 @@ std::unique_ptr<UnifontPages::Page> UnifontPages::load(int page) const {
     else
       lo = mid + 1;
   }
+  if (!lineFrom(f.get(), lo, buffer) || parse(buffer.data()).codePoint >= first + 256)
+    return nullptr;
   auto out = std::make_unique<Page>();
-  if (!lineFrom(f.get(), lo, buffer)) return out;
   do {
     const HexLine line = parse(buffer.data());
     if (line.codePoint < 0) continue;
@@ -124,7 +125,7 @@ std::unique_ptr<UnifontPages::Page> UnifontPages::load(int page) const {
     out->present[index] = true;
     out->wide[index] = wide;
   } while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), f.get()));
-  return out;
+  return out->present.any() ? std::move(out) : nullptr;
 }
 
 }  // namespace vant::pc

@@ -25,6 +25,8 @@ class UnifontPages {
   // The font's glyph for a character; none when the font lacks it or cannot be read.
   Glyph glyph(char32_t codePoint) const;
   std::size_t pagesLoaded() const;
+  // The memory the loaded pages take.
+  std::size_t bytesHeld() const { return pagesLoaded() * sizeof(Page); }
 
  private:
   static constexpr int kGlyphBytes = 32;
@@ -33,6 +35,7 @@ class UnifontPages {
     std::bitset<256> present;
     std::bitset<256> wide;
   };
+  // None for a page without glyphs (surrogates, private use): it costs nothing.
   std::unique_ptr<Page> load(int page) const;
 
   std::filesystem::path file_;

@@ -5,7 +5,6 @@
 
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
-#include "pc/video/Cp437.h"
 #include "pc/video/IndexedPng.h"
 #include "pc/video/ScreenImage.h"
 
@@ -44,7 +43,7 @@ bool folderHolds(const std::filesystem::path& dir, std::string_view name) {
 bool writeSnap(const VirtualPc& pc, const std::string& file) {
   if (file.ends_with(".png")) return writeIndexedPng(file, captureScreen(pc.video()));
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : readScreenText(pc.video())) out << cp437ToUtf8(line) << '\n';
+  for (const std::string& line : readScreenUtf8(pc.video())) out << line << '\n';
   return static_cast<bool>(out.flush());
 }
 
