@@ -281,6 +281,34 @@ TEST(VtermTextScreen, TheLineDrawingSetShowsThePcCharacters) {
   EXPECT_EQ(snapshot(video, 1), expected);
 }
 
+TEST(VtermTextScreen, SequencesCutAnywhereBetweenWritesDrawTheSame) {
+  // Everything the filter in front of the library watches, with strings and controls in the
+  // way; the screen after one write and after the same bytes in two writes, at every cut.
+  const std::string bytes =
+      "\x1b[2;38;2;2;8;22mdim\x1b[8:0mhidden\x1b[28m\x1b"
+      "7\x1b(0\x0eqq\x1b]0;ti\x1b[8mtle\x07"
+      "\x1b[5;5H\x1b[s\x1b)B\x1b[1;9Hx\x1b[u\x1b"
+      "8lqk\x1bP\x1b[2m\x1b\\\x0fy\x1b[?1049h"
+      "\x1b[?1049l\x1b[3;4r\x1b[?3;1hend\x1b[0;2;8m\x1b[22;28mok\x18\x1b[2\x1a\x1b[99m!";
+  VtermTextScreen whole;
+  whole.writeTerminalBytes(bytes);
+  const auto same = [&](const VtermTextScreen& other) {
+    for (int row = 1; row <= TextScreen::kRows; ++row) {
+      for (int col = 1; col <= TextScreen::kColumns; ++col) {
+        const TextCell a = whole.cell(row, col), b = other.cell(row, col);
+        if (a.code != b.code || a.fg != b.fg || a.bg != b.bg || a.style != b.style) return false;
+      }
+    }
+    return whole.cursorRow() == other.cursorRow() && whole.cursorColumn() == other.cursorColumn();
+  };
+  for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+    VtermTextScreen split;
+    split.writeTerminalBytes(bytes.substr(0, cut));
+    split.writeTerminalBytes(bytes.substr(cut));
+    EXPECT_TRUE(same(split)) << "cut at " << cut;
+  }
+}
+
 TEST(VtermTextScreen, SwitchingTheColumnModeClearsAndHomes) {
   VtermTextScreen screen;
   screen.writeTerminalBytes("\x1b[5;20rtext\x1b[10;10H\x1b[?3h");
