@@ -4,7 +4,7 @@
 # need too. As root it installs them; otherwise it prints the one command to run.
 set -euo pipefail
 run_packages=(cmake g++ pkg-config libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev
-              libvterm-dev)
+              libvterm-dev unifont)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev console-data xvfb xdotool
                x11-apps clang clang-format libclang-rt-14-dev desktop-file-utils appstream
                man-db time)

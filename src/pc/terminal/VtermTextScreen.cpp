@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 #include "pc/terminal/VtermCells.h"
+#include "pc/terminal/NearestVga.h"
 #include "pc/video/Cp437.h"
 #include "pc/video/Palette.h"
 
@@ -14,6 +14,7 @@ namespace vant::pc {
 namespace {
 
 constexpr std::size_t kTerminalChunk = 4096;
+constexpr char32_t kWideContinuation = 0xFFFFFFFF;
 
 constexpr int kVgaToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kAnsiToVga[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // the swap is its own inverse
@@ -22,16 +23,26 @@ int ansiToVga(int ansi) {
   return kAnsiToVga[ansi & 7] | (ansi & 8);
 }
 
-int nearestVga(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  int best = 0;
-  int bestDistance = INT_MAX;
-  for (int i = 0; i < 16; ++i) {
-    const Rgb c = kDefaultPalette[static_cast<std::size_t>(i)];
-    const int dr = c.r - r, dg = c.g - g, db = c.b - b;
-    const int distance = dr * dr + dg * dg + db * db;
-    if (distance < bestDistance) bestDistance = distance, best = i;
+// The dark form of a colour: bright ones lose their intensity, light grey becomes dark
+// grey; the dark colours have none darker that still shows.
+int dimmed(int vga) {
+  if (vga == 7) return 8;
+  return vga > 8 ? vga - 8 : vga;
+}
+
+// The DEC line-drawing set's diamond, less-or-equal and greater-or-equal come from the
+// library as forms the PC set lacks; it has these look-alikes.
+char32_t plainForm(char32_t cp) {
+  switch (cp) {
+    case 0x25C6:
+      return 0x2666;
+    case 0x2A7D:
+      return 0x2264;
+    case 0x2A7E:
+      return 0x2265;
+    default:
+      return cp;
   }
-  return best;
 }
 
 int damage(VTermRect, void* self) {
@@ -109,6 +120,16 @@ void VtermTextScreen::newLine() {
 }
 
 void VtermTextScreen::writeTerminalBytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto cut = fixer_.scan(bytes, fixes_);
+    feed(bytes.substr(0, cut.pass));
+    feed(fixes_);
+    bytes.remove_prefix(cut.pass + cut.drop);
+  }
+  changed_ = true;
+}
+
+void VtermTextScreen::feed(std::string_view bytes) {
   // libvterm decodes a run of text into an array on the stack, as long as the run: a few
   // megabytes in one write overflow the stack. Its parser keeps partial sequences and
   // characters between writes, so any cut is safe.
@@ -117,7 +138,6 @@ void VtermTextScreen::writeTerminalBytes(std::string_view bytes) {
     vterm_input_write(vt_, bytes.data(), n);
     bytes.remove_prefix(n);
   }
-  changed_ = true;
 }
 
 TextCell VtermTextScreen::cell(int row, int column) const {
@@ -126,19 +146,40 @@ TextCell VtermTextScreen::cell(int row, int column) const {
       !VtermCells::shown(*this, row, column, c)) {
     return {};
   }
+  // The right half of a double-width character: the library keeps it in the left cell.
+  bool rightHalf = false;
+  if (c.chars[0] == kWideContinuation && column > 1 &&
+      VtermCells::shown(*this, row, column - 1, c)) {
+    rightHalf = true;
+  }
   const auto colour = [&](VTermColor col, int fallback) {
     if (VTERM_COLOR_IS_DEFAULT_FG(&col) || VTERM_COLOR_IS_DEFAULT_BG(&col)) return fallback;
-    if (VTERM_COLOR_IS_INDEXED(&col) && col.indexed.idx < 16) return ansiToVga(col.indexed.idx);
-    vterm_screen_convert_color_to_rgb(screen_, &col);
-    return nearestVga(col.rgb.red, col.rgb.green, col.rgb.blue);
+    if (VTERM_COLOR_IS_INDEXED(&col)) return xterm256ToVga(col.indexed.idx);
+    return nearestVga(Rgb{col.rgb.red, col.rgb.green, col.rgb.blue});
   };
   int fg = colour(c.fg, 7);
   int bg = colour(c.bg, 0);
   if (c.attrs.bold && fg < 8) fg += 8;
+  if (c.attrs.font & VtermStreamFixer::kDimFont) fg = dimmed(fg);
   if (c.attrs.reverse != selected(row, column)) std::swap(fg, bg);
-  std::uint8_t code = ' ';
-  if (c.chars[0] != 0) code = unicodeToCp437(c.chars[0]).value_or('?');
-  return TextCell{code, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+  TextCell out{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), 0, 0};
+  if (c.attrs.font & VtermStreamFixer::kConcealFont) return out;
+  if (c.attrs.underline == VTERM_UNDERLINE_DOUBLE)
+    out.style |= kDoubleUnderline;
+  else if (c.attrs.underline != VTERM_UNDERLINE_OFF)
+    out.style |= kUnderline;
+  if (c.attrs.strike) out.style |= kStrike;
+  if (c.attrs.blink) out.style |= kBlink;
+  if (c.width == 2) out.style |= rightHalf ? kWideRight : kWideLeft;
+  const char32_t ch = plainForm(c.chars[0]);
+  if (ch == 0 || ch == kWideContinuation) return out;
+  if (const auto code = unicodeToCp437(ch)) {
+    out.code = *code;
+  } else {
+    out.code = '?';
+    out.other = ch;
+  }
+  return out;
 }
 
 int VtermTextScreen::cursorRow() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pc/terminal/TerminalSide.h"
+#include "pc/terminal/VtermStreamFixer.h"
 #include "pc/video/TextScreen.h"
 
 struct VTerm;
@@ -75,8 +76,12 @@ class VtermTextScreen final : public TextScreen, public TerminalSide {
   // What libvterm has for the program, kept apart while asking it about its modes.
   std::string drainOutput();
   bool applicationCursorKeys();
+  // Bytes straight to the library, in pieces it can take.
+  void feed(std::string_view bytes);
 
   VTerm* vt_ = nullptr;
+  VtermStreamFixer fixer_;
+  std::string fixes_;  // reused
   VTermScreen* screen_ = nullptr;
   int fg_ = 7;
   int bg_ = 0;

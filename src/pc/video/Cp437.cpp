@@ -1,5 +1,6 @@
 #include "pc/video/Cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vant::pc {
@@ -31,20 +32,46 @@ constexpr std::array<char16_t, 256> kUnicode{{
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 }};
 
+struct ByUnicode {
+  char16_t unicode;
+  std::uint8_t code;
+  constexpr bool operator<(const ByUnicode& o) const {
+    return unicode < o.unicode || (unicode == o.unicode && code < o.code);
+  }
+};
+
+// The same table sorted by Unicode, for the reverse look-up every drawn cell makes.
+constexpr auto kByUnicode = [] {
+  std::array<ByUnicode, 256> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    pairs[i] = {kUnicode[i], static_cast<std::uint8_t>(i)};
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}();
+
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | ((cp >> 18) & 0x07));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
 
 }  // namespace
+
+void appendUnicodeAsUtf8(std::string& out, char32_t codePoint) {
+  appendUtf8(out, codePoint > 0x10FFFF ? U'\uFFFD' : codePoint);
+}
 
 char32_t cp437ToUnicode(std::uint8_t code) {
   return kUnicode[code];
@@ -66,10 +93,12 @@ std::string cp437ToUtf8(std::string_view text) {
 
 std::optional<std::uint8_t> unicodeToCp437(char32_t cp) {
   if (cp >= 32 && cp < 127) return static_cast<std::uint8_t>(cp);
-  for (int i = 0; i < 256; ++i) {
-    if (kUnicode[i] == cp) return static_cast<std::uint8_t>(i);
-  }
-  return std::nullopt;
+  if (cp > 0xFFFF) return std::nullopt;
+  // Where a character has two codes, the lower one.
+  const auto it = std::lower_bound(kByUnicode.begin(), kByUnicode.end(),
+                                   ByUnicode{static_cast<char16_t>(cp), 0});
+  if (it == kByUnicode.end() || it->unicode != cp) return std::nullopt;
+  return it->code;
 }
 
 }  // namespace vant::pc

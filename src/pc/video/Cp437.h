@@ -10,5 +10,6 @@ namespace vant::pc {
 char32_t cp437ToUnicode(std::uint8_t code);
 std::string cp437ToUtf8(std::string_view text);
 std::optional<std::uint8_t> unicodeToCp437(char32_t codePoint);
+void appendUnicodeAsUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace vant::pc

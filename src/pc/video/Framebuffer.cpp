@@ -4,25 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/video/GlyphMasks.h"
+
 namespace vant::pc {
 namespace {
-
-constexpr std::uint64_t kByteOnes = 0x0101010101010101ULL;
-
-// Expands 8 glyph bits to 8 byte lanes (0xFF where the bit is set), leftmost bit in the
-// lowest address, so one 64-bit blend paints a whole glyph row.
-constexpr std::array<std::uint64_t, 256> makeRowMasks() {
-  std::array<std::uint64_t, 256> masks{};
-  for (int bits = 0; bits < 256; ++bits) {
-    std::uint64_t mask = 0;
-    for (int i = 0; i < 8; ++i) {
-      if (bits & (0x80 >> i)) mask |= 0xFFULL << (8 * i);
-    }
-    masks[bits] = mask;
-  }
-  return masks;
-}
-constexpr auto kRowMasks = makeRowMasks();
 
 // Bits of one nibble, each doubled, as 8 byte lanes.
 constexpr std::array<std::uint64_t, 16> makeWideMasks() {

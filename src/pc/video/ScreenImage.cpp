@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "pc/video/Cp437.h"
+#include "pc/video/GlyphMasks.h"
 #include "pc/video/RomFonts.h"
 
 namespace vant::pc {
@@ -71,28 +73,59 @@ char readCell(const Framebuffer& fb, int x0, int y0,
 
 }  // namespace
 
-void renderTextScreen(const TextScreen& text, ScreenImage& out) {
+bool renderTextScreen(const TextScreen& text, const UnifontPages& unicodeFont, ScreenImage& out,
+                      BlinkPhase phase) {
+  constexpr int kCellHeight = 16;
+  constexpr int kStrikeRow = 7;  // where the font draws its dash
   out.width = TextScreen::kColumns * 8;
-  out.height = TextScreen::kRows * 16;
-  out.pixels.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+  out.height = TextScreen::kRows * kCellHeight;
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
   const GlyphSet& font = rom8x16();
+  bool blinks = false;
+  std::array<std::uint8_t, kCellHeight> rows{};
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= TextScreen::kColumns; ++col) {
       const TextCell cell = text.cell(row, col);
-      const auto glyph = font.glyph(cell.code);
-      for (int r = 0; r < 16; ++r) {
-        std::uint8_t* dst =
-            &out.pixels[static_cast<std::size_t>((row - 1) * 16 + r) * out.width + (col - 1) * 8];
-        for (int b = 0; b < 8; ++b) dst[b] = (glyph[r] & (0x80 >> b)) ? cell.fg : cell.bg;
+      const UnifontPages::Glyph other =
+          cell.other != 0 ? unicodeFont.glyph(cell.other) : UnifontPages::Glyph{};
+      if (other.rows) {
+        // Each cell draws its own half of a wide glyph; a narrow one leaves a right half blank.
+        const std::size_t half = (cell.style & kWideRight) ? 1 : 0;
+        if (half == 1 && !other.wide)
+          rows.fill(0);
+        else
+          for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = other.rows[2 * r + half];
+      } else {
+        const auto glyph = font.glyph(cell.code);
+        std::copy(glyph.begin(), glyph.end(), rows.begin());
+      }
+      if (cell.style != 0) {
+        if (cell.style & (kUnderline | kDoubleUnderline)) rows[kCellHeight - 1] = 0xFF;
+        if (cell.style & kDoubleUnderline) rows[kCellHeight - 3] = 0xFF;
+        if (cell.style & kStrike) rows[kStrikeRow] = 0xFF;
+        if (cell.style & kBlink) {
+          blinks = true;
+          if (phase == BlinkPhase::Hidden) rows.fill(0);
+        }
+      }
+      const std::uint64_t fg = kByteOnes * cell.fg, bg = kByteOnes * cell.bg;
+      std::uint8_t* dst =
+          &out.pixels[static_cast<std::size_t>((row - 1) * kCellHeight) * out.width +
+                      (col - 1) * 8];
+      for (int r = 0; r < kCellHeight; ++r, dst += out.width) {
+        const std::uint64_t ink = kRowMasks[rows[static_cast<std::size_t>(r)]];
+        const std::uint64_t result = (fg & ink) | (bg & ~ink);
+        std::memcpy(dst, &result, 8);
       }
     }
   }
+  return blinks;
 }
 
 ScreenImage captureScreen(const Video& video) {
   ScreenImage image;
   if (video.mode() == VideoMode::Text) {
-    renderTextScreen(video.textScreen(), image);
+    renderTextScreen(video.textScreen(), video.unicodeFont(), image);
     return image;
   }
   image.width = Framebuffer::kWidth;
@@ -119,6 +152,28 @@ std::vector<std::string> readScreenText(const Video& video) {
     std::string line;
     for (int col = 0; col < 80; ++col)
       line += readCell(video.framebuffer(), col * 8, row * 16, index);
+    lines.push_back(trimRight(std::move(line)));
+  }
+  return lines;
+}
+
+std::vector<std::string> readScreenUtf8(const Video& video) {
+  std::vector<std::string> lines;
+  if (video.mode() != VideoMode::Text) {
+    for (const std::string& line : readScreenText(video)) lines.push_back(cp437ToUtf8(line));
+    return lines;
+  }
+  const TextScreen& text = video.textScreen();
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    std::string line;
+    for (int col = 1; col <= TextScreen::kColumns; ++col) {
+      const TextCell cell = text.cell(row, col);
+      if (cell.style & kWideRight) continue;
+      if (cell.other != 0)
+        appendUnicodeAsUtf8(line, cell.other);
+      else
+        appendUnicodeAsUtf8(line, cp437ToUnicode(cell.code));
+    }
     lines.push_back(trimRight(std::move(line)));
   }
   return lines;

@@ -7,10 +7,22 @@ namespace vant::pc {
 
 class TerminalSide;
 
+// How a cell's glyph is drawn beyond its colours; bits of TextCell::style.
+enum CellStyle : std::uint8_t {
+  kUnderline = 1,
+  kDoubleUnderline = 2,
+  kStrike = 4,
+  kBlink = 8,       // shown and hidden in turn, about twice a second
+  kWideLeft = 16,   // the left half of a double-width character
+  kWideRight = 32,  // its right half
+};
+
 struct TextCell {
-  std::uint8_t code = ' ';  // code page 437
+  std::uint8_t code = ' ';  // code page 437; '?' for a character outside it
   std::uint8_t fg = 7;
   std::uint8_t bg = 0;
+  std::uint8_t style = 0;  // CellStyle bits
+  char32_t other = 0;      // a character outside code page 437 (Unicode), else 0
 };
 
 // The 80 x 25 colour text screen. Rows and columns count from 1.

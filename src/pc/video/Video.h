@@ -4,6 +4,7 @@
 
 #include "pc/video/Framebuffer.h"
 #include "pc/video/TextScreen.h"
+#include "pc/video/UnifontPages.h"
 
 namespace vant::pc {
 
@@ -22,6 +23,8 @@ class Video {
   const Framebuffer& framebuffer() const { return framebuffer_; }
   TextScreen& textScreen() { return *text_; }
   const TextScreen& textScreen() const { return *text_; }
+  // The glyphs of the characters outside code page 437 on the text screen.
+  const UnifontPages& unicodeFont() const { return unicodeFont_; }
   // Swaps in another text screen (the terminal emulator); takes ownership.
   void replaceTextScreen(std::unique_ptr<TextScreen> textScreen);
 
@@ -41,6 +44,7 @@ class Video {
  private:
   Framebuffer framebuffer_;
   std::unique_ptr<TextScreen> text_;
+  UnifontPages unicodeFont_;
   VideoMode mode_ = VideoMode::Text;
   bool modeChanged_ = true;
   int graphicsRow_ = 1;

@@ -45,7 +45,7 @@ bool folderHolds(const std::filesystem::path& dir, std::string_view name) {
 bool writeSnap(const VirtualPc& pc, const std::string& file) {
   if (file.ends_with(".png")) return writeIndexedPng(file, captureScreen(pc.video()));
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : readScreenText(pc.video())) out << cp437ToUtf8(line) << '\n';
+  for (const std::string& line : readScreenUtf8(pc.video())) out << line << '\n';
   return static_cast<bool>(out.flush());
 }
 

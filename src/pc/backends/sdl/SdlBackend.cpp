@@ -25,6 +25,13 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
+// Blinking text shows for a quarter second, then hides for one: about twice a second.
+constexpr Uint32 kBlinkHalfMs = 250;
+
+BlinkPhase blinkPhaseNow() {
+  return (SDL_GetTicks() / kBlinkHalfMs) % 2 == 0 ? BlinkPhase::Shown : BlinkPhase::Hidden;
+}
+
 int mouseButtonBit(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT:
@@ -172,6 +179,7 @@ void SdlBackend::pump(VirtualPc& pc, PollKind) {
   if (const int clicked = pressed & released)
     pc.mouse().reportClick(pc.mouse().raw().buttons | clicked);
   pc.keyboard().setCtrlHeld(SDL_GetModState() & KMOD_CTRL);
+  if (blinking_ && blinkPhaseNow() != shownBlinkPhase_) redraw = true;
   if (redraw) present(pc);
 }
 
@@ -321,10 +329,16 @@ void SdlBackend::saveScreenshot(VirtualPc& pc) {
     pc.beep();
 }
 
+int SdlBackend::waitMs(std::chrono::nanoseconds maxWait) const {
+  long long ms = std::chrono::ceil<std::chrono::milliseconds>(maxWait).count();
+  // Blinking text wakes the wait when it turns.
+  if (blinking_) ms = std::min<long long>(ms, kBlinkHalfMs - SDL_GetTicks() % kBlinkHalfMs);
+  return static_cast<int>(std::clamp<long long>(ms, 1, 1000));
+}
+
 void SdlBackend::idle(VirtualPc&, std::chrono::nanoseconds maxWait) {
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(maxWait).count();
   // Returns at the first event without taking it; pump() takes it.
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<long long>(ms, 1, 1000)));
+  SDL_WaitEventTimeout(nullptr, waitMs(maxWait));
 }
 
 void SdlBackend::toScreen(int& x, int& y) const {
@@ -347,8 +361,7 @@ void SdlBackend::idleUntilReadable(VirtualPc&, int fd, std::chrono::nanoseconds 
       SDL_PushEvent(&wake);
     }
   });
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(maxWait).count();
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::clamp<long long>(ms, 1, 1000)));
+  SDL_WaitEventTimeout(nullptr, waitMs(maxWait));
   const std::uint64_t one = 1;
   (void)!write(stop, &one, sizeof one);
   watcher.join();
@@ -362,12 +375,14 @@ void SdlBackend::present(const VirtualPc& pc) {
   const bool graphics = video.mode() == VideoMode::Graphics;
   const std::uint8_t* source;
   int height;
+  blinking_ = false;
   if (graphics) {
     source = video.framebuffer().pixels().data();
     height = kHeight;
   } else {
     const TextScreen& text = video.textScreen();
-    renderTextScreen(text, textImage_);
+    shownBlinkPhase_ = blinkPhaseNow();
+    blinking_ = renderTextScreen(text, video.unicodeFont(), textImage_, shownBlinkPhase_);
     // The text cursor: an underline in the cell's colour, as the adapter drew it.
     if (text.cursorVisible()) {
       const int row = std::clamp(text.cursorRow(), 1, TextScreen::kRows);

@@ -52,6 +52,8 @@ class SdlBackend final : public Backend {
   void saveScreenshot(VirtualPc& pc);
   void showTitle();
 
+  // How long an idle wait may sleep: at most maxWait, and no longer than blinking allows.
+  int waitMs(std::chrono::nanoseconds maxWait) const;
   // Maps a window position to a screen pixel.
   void toScreen(int& x, int& y) const;
 
@@ -59,6 +61,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SdlBeeper beeper_;
   ScreenImage textImage_;
+  bool blinking_ = false;  // the text shown has blinking cells
+  BlinkPhase shownBlinkPhase_ = BlinkPhase::Shown;
   std::vector<std::uint32_t> line_;  // one scaled row, reused
   // Where the last picture went in the window: whole-number scale and offset.
   int scale_ = 1, offsetX_ = 0, offsetY_ = 0;
