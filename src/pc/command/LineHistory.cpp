@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "pc/host/PrivateFolder.h"
+
 namespace vant::pc {
 namespace {
 
@@ -46,7 +48,7 @@ void LineHistory::add(std::string_view line) {
   recalled_ = lines_.size();
   if (file_.empty()) return;
   std::error_code error;
-  std::filesystem::create_directories(file_.parent_path(), error);
+  createPrivateFolder(file_.parent_path());
   const bool fresh = !std::filesystem::exists(file_, error);
   std::ofstream(file_, std::ios::binary | std::ios::app) << line << '\n';
   // Command lines can hold what the user would not show others, as a shell's history can.
