@@ -47,26 +47,39 @@ class Descriptor {
   int fd_;
 };
 
+// fd moved above the standard three, so that putting the program's own in place never overwrites
+// it: vant may have been started with one of them closed.
+int aboveStandard(int fd) {
+  if (fd < 0 || fd > 2) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  ::close(fd);
+  return moved;
+}
+
 // The log, or /dev/null when it cannot be written: a program is not kept from starting by its log.
 Descriptor openLog(const std::filesystem::path& log, const std::vector<std::string>& argv) {
   std::error_code error;
   if (!log.empty() && createPrivateFolder(log.parent_path())) {
     if (std::filesystem::file_size(log, error) > kLogLimit && !error)
       std::filesystem::rename(log, log.string() + ".old", error);
-    Descriptor fd(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
+    Descriptor fd(
+        aboveStandard(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600)));
     if (fd) {
       // Which program wrote what follows.
       const std::time_t now = std::time(nullptr);
       char when[32] = "";
       std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
       std::string heading = std::string("--- ") + when + " started:";
-      for (const std::string& word : argv) heading += " " + word;
+      for (const std::string& word : argv) {
+        const bool plain = !word.empty() && word.find_first_of(" \t'\"\n") == std::string::npos;
+        heading += plain ? " " + word : " '" + word + "'";
+      }
       heading += '\n';
       (void)!::write(fd.get(), heading.data(), heading.size());
       return fd;
     }
   }
-  return Descriptor(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+  return Descriptor(aboveStandard(::open("/dev/null", O_WRONLY | O_CLOEXEC)));
 }
 
 // The host environment with the entries of env put over it, ready for exec.
@@ -131,14 +144,14 @@ bool startDetached(const std::vector<std::string>& argv, const std::filesystem::
     return false;
   };
   // Everything is prepared here: between fork and exec nothing may allocate.
-  Descriptor input(
-      ::open(redirect.input.empty() ? "/dev/null" : redirect.input.c_str(), O_RDONLY | O_CLOEXEC));
+  Descriptor input(aboveStandard(
+      ::open(redirect.input.empty() ? "/dev/null" : redirect.input.c_str(), O_RDONLY | O_CLOEXEC)));
   if (!input) return failed(errno);
   Descriptor output;
   if (!redirect.output.empty()) {
-    output = Descriptor(
+    output = Descriptor(aboveStandard(
         ::open(redirect.output.c_str(),
-               O_WRONLY | O_CREAT | O_CLOEXEC | (redirect.append ? O_APPEND : O_TRUNC), 0644));
+               O_WRONLY | O_CREAT | O_CLOEXEC | (redirect.append ? O_APPEND : O_TRUNC), 0644)));
     if (!output) return failed(errno);
   }
   const Descriptor logged = openLog(log, argv);
@@ -152,8 +165,9 @@ bool startDetached(const std::vector<std::string>& argv, const std::filesystem::
   // A pipe that closes on exec tells whether the exec worked.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return failed(errno);
-  Descriptor reading(report[0]);
-  Descriptor writing(report[1]);
+  Descriptor reading(aboveStandard(report[0]));
+  Descriptor writing(aboveStandard(report[1]));
+  if (!reading || !writing) return failed(errno);
   const pid_t child = ::fork();
   if (child < 0) return failed(errno);
   if (child == 0) {
