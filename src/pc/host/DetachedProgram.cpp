@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,38 +97,52 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& env) {
   return entries;
 }
 
+// How the program is set up between its spawn and its exec.
+class SpawnPlan {
+ public:
+  // The program runs in a session of its own, with no terminal, the default signal actions and
+  // nothing of vant's open (its window connection, its terminals).
+  SpawnPlan(const char* dir, int input, int output, int errors) {
+    posix_spawn_file_actions_init(&actions_);
+    posix_spawn_file_actions_addchdir_np(&actions_, dir);
+    posix_spawn_file_actions_adddup2(&actions_, input, 0);
+    posix_spawn_file_actions_adddup2(&actions_, output, 1);
+    posix_spawn_file_actions_adddup2(&actions_, errors, 2);
+    posix_spawn_file_actions_addclosefrom_np(&actions_, 3);
+    posix_spawnattr_init(&attributes_);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (const int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP, SIGTERM})
+      sigaddset(&defaults, sig);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    posix_spawnattr_setsigdefault(&attributes_, &defaults);
+    posix_spawnattr_setflags(&attributes_,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  }
+  ~SpawnPlan() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
+  }
+  SpawnPlan(const SpawnPlan&) = delete;
+  SpawnPlan& operator=(const SpawnPlan&) = delete;
+
+  // The error number, 0 when the program runs.
+  int spawn(char* const* argv, char* const* envp) const {
+    pid_t program = 0;
+    return ::posix_spawn(&program, argv[0], &actions_, &attributes_, argv, envp);
+  }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  posix_spawnattr_t attributes_;
+};
+
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> list;
   for (std::string& s : strings) list.push_back(s.data());
   list.push_back(nullptr);
   return list;
-}
-
-// In the program's process, before its exec: only async-signal-safe calls from here on.
-[[noreturn]] void becomeProgram(char* const* argv, char* const* envp, const char* dir, int input,
-                                int output, int errors, int report) {
-  int failure = 0;
-  if (::chdir(dir) != 0) failure = errno;
-  if (failure == 0 && (::dup2(input, 0) < 0 || ::dup2(output, 1) < 0 || ::dup2(errors, 2) < 0))
-    failure = errno;
-  if (failure == 0) {
-    // Nothing of vant's may stay open in it: its window connection, its terminals.
-    if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-      for (int fd = 3; fd < 1024; ++fd) {
-        if (fd != report) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-      }
-    }
-    // The default signal actions and no blocked signal, whatever vant was given.
-    for (const int sig : {SIGPIPE, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGHUP, SIGTERM})
-      ::signal(sig, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::execvpe(argv[0], argv, envp);
-    failure = errno;
-  }
-  (void)!::write(report, &failure, sizeof failure);
-  ::_exit(127);
 }
 
 }  // namespace
@@ -143,7 +158,7 @@ bool startDetached(const std::vector<std::string>& argv, const std::filesystem::
     error = std::strerror(code);
     return false;
   };
-  // Everything is prepared here: between fork and exec nothing may allocate.
+  // Everything is prepared here: the forked child may not allocate.
   Descriptor input(aboveStandard(
       ::open(redirect.input.empty() ? "/dev/null" : redirect.input.c_str(), O_RDONLY | O_CLOEXEC)));
   if (!input) return failed(errno);
@@ -162,23 +177,20 @@ bool startDetached(const std::vector<std::string>& argv, const std::filesystem::
   const std::vector<char*> envp = pointers(environment);
   const std::string folder = dir.string();
 
-  // A pipe that closes on exec tells whether the exec worked.
+  // The child tells on this pipe whether the program could start.
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return failed(errno);
   Descriptor reading(aboveStandard(report[0]));
   Descriptor writing(aboveStandard(report[1]));
   if (!reading || !writing) return failed(errno);
+  const SpawnPlan plan(folder.c_str(), input.get(), output ? output.get() : logged.get(),
+                       logged.get());
   const pid_t child = ::fork();
   if (child < 0) return failed(errno);
   if (child == 0) {
-    // The child leads a new session and leaves at once; its own child, the program, is then
-    // nobody's but init's and can never take a terminal again.
-    ::setsid();
-    const pid_t program = ::fork();
-    if (program == 0)
-      becomeProgram(argp.data(), envp.data(), folder.c_str(), input.get(),
-                    output ? output.get() : logged.get(), logged.get(), writing.get());
-    int failure = program < 0 ? errno : 0;
+    // The child spawns the program and leaves at once: the program is then nobody's but init's,
+    // and a spawn, which copies no memory, keeps the start as quick as a program run in front.
+    const int failure = plan.spawn(argp.data(), envp.data());
     if (failure != 0) (void)!::write(writing.get(), &failure, sizeof failure);
     ::_exit(0);
   }
