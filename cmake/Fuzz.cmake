@@ -1,7 +1,7 @@
-# libFuzzer targets for the readers of the data files and the other parsers, built only with -DVANT_FUZZ=ON: one
-# executable per fuzz/*.cpp, named fuzz_<source name> and placed in fuzz/ of the build folder.
-# Each reads its seeds from fuzz/corpus/<source name>/; scripts/fuzz.sh builds them all (target
-# vant_fuzz) and runs them.
+# libFuzzer targets for the readers of the data files and the other parsers, built only with
+# -DVANT_FUZZ=ON: one executable per fuzz/*.cpp, named fuzz_<source name> and placed in fuzz/ of
+# the build folder. Each reads its seeds from fuzz/corpus/<source name>/; scripts/fuzz.sh builds
+# them all (target vant_fuzz) and runs them.
 #
 # The readers are built again here with the sanitizers rather than taken from vantcore, so the
 # normal build stays free of fuzzing flags.
@@ -32,6 +32,18 @@ target_compile_options(vant_fuzz_files
 target_link_options(vant_fuzz_files PUBLIC ${VANT_FUZZ_SANITIZERS})
 target_link_libraries(vant_fuzz_files PUBLIC PkgConfig::SODIUM)
 
+add_custom_target(vant_fuzz)
+file(GLOB VANT_FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${VANT_FUZZ_ROOT}/fuzz/*.cpp)
+foreach(source ${VANT_FUZZ_TARGET_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(fuzz_${name} EXCLUDE_FROM_ALL ${source})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_files)
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(vant_fuzz fuzz_${name})
+endforeach()
+
 # The parsers outside the data files: the interpreter's command lines and batch files, the
 # headless script and vant's settings file.
 add_library(vant_fuzz_parsers STATIC EXCLUDE_FROM_ALL
@@ -44,15 +56,7 @@ target_compile_options(vant_fuzz_parsers
   PUBLIC ${VANT_FUZZ_SANITIZERS} -fno-omit-frame-pointer
   PRIVATE -fsanitize=fuzzer-no-link)
 target_link_options(vant_fuzz_parsers PUBLIC ${VANT_FUZZ_SANITIZERS})
-
-add_custom_target(vant_fuzz)
-file(GLOB VANT_FUZZ_TARGET_SOURCES CONFIGURE_DEPENDS ${VANT_FUZZ_ROOT}/fuzz/*.cpp)
 foreach(source ${VANT_FUZZ_TARGET_SOURCES})
   get_filename_component(name ${source} NAME_WE)
-  add_executable(fuzz_${name} EXCLUDE_FROM_ALL ${source})
-  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_files vant_fuzz_parsers)
-  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  add_dependencies(vant_fuzz fuzz_${name})
+  target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_parsers)
 endforeach()

@@ -14,6 +14,7 @@
 #include "pc/backends/WindowModule.h"
 #include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/command/CommandInterpreter.h"
+#include "pc/host/PrivateFolder.h"
 
 namespace {
 
@@ -73,7 +74,10 @@ int run(const launcher::Options& options) {
   launcher::registerPrograms(interpreter, installDir);
   interpreter.logDetachedProgramsTo(launcher::programsLog());
   // A user's prompt remembers its lines; automation leaves no trace in the user's files.
-  if (!options.headless) interpreter.keepHistoryIn(launcher::historyFile());
+  if (!options.headless) {
+    pc::createPrivateFolder(launcher::stateFolder());
+    interpreter.keepHistoryIn(launcher::historyFile());
+  }
   try {
     if (!options.commandLine.empty()) {
       // Scripts that run `vant COMMAND` learn how the command went.

@@ -55,6 +55,20 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// Lines ended by CR LF or LF; a last line without an end still counts.
+std::vector<std::string> batchLines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
 // Internal commands are recognised by their letters alone, so "CD\DOS", "CD.." and
 // "ECHO." work as they did.
 std::size_t internalWordLength(std::string_view text) {

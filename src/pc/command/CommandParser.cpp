@@ -88,19 +88,6 @@ std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line
   return pipeline;
 }
 
-std::vector<std::string> batchLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 std::vector<std::string> splitPosixWords(std::string_view tail) {
   std::vector<std::string> words;
   std::string word;

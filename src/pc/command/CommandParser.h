@@ -22,9 +22,6 @@ struct SimpleCommand {
 // without a file and for a detached pipeline.
 std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line);
 
-// The lines of a batch file: ended by CR LF or LF; a last line without an end still counts.
-std::vector<std::string> batchLines(std::string_view text);
-
 // A command tail split into words as a POSIX shell splits them, quotes and backslashes
 // honoured and nothing expanded.
 std::vector<std::string> splitPosixWords(std::string_view tail);

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "pc/host/PrivateFolder.h"
-
 namespace vant::pc {
 namespace {
 
@@ -48,7 +46,7 @@ void LineHistory::add(std::string_view line) {
   recalled_ = lines_.size();
   if (file_.empty()) return;
   std::error_code error;
-  createPrivateFolder(file_.parent_path());
+  std::filesystem::create_directories(file_.parent_path(), error);
   const bool fresh = !std::filesystem::exists(file_, error);
   std::ofstream(file_, std::ios::binary | std::ios::app) << line << '\n';
   // Command lines can hold what the user would not show others, as a shell's history can.
