@@ -6,8 +6,8 @@
 namespace {
 
 void BM_FindFilter800Lines(benchmark::State& state) {
-  const char* const kWords[] = {"Editor", "Terminal", "Browser", "Mail", "Office", "Player",
-                                "Viewer", "Manager", "Monitor", "Calculator"};
+  const char* const kWords[] = {"Editor", "Terminal", "Browser", "Mail",    "Office",
+                                "Player", "Viewer",   "Manager", "Monitor", "Calculator"};
   std::vector<vant::shell::FoundLine> lines;
   for (int page = 1; page <= 40; ++page) {
     for (int line = 1; line <= 20; ++line) {
