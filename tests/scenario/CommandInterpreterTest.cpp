@@ -282,6 +282,23 @@ TEST_F(InterpreterTest, ADetachedProgramHasItsOwnSessionNoTerminalAndALog) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST_F(InterpreterTest, ADetachedProgramStartsWhateverStandsInPlaceOfItsLog) {
+  // A FIFO nobody reads would hang the open; a folder cannot be written. Output then goes nowhere.
+  const auto fifo = folder_.path() / "fifo.log";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = folder_.path() / "folder.log";
+  std::filesystem::create_directories(folder);
+  for (const auto& log : {fifo, folder}) {
+    SCOPED_TRACE(log.filename().string());
+    std::filesystem::remove(c() / "RAN");
+    start("");
+    interpreter_->logDetachedProgramsTo(log);
+    runScripted([&] { interpreter_->runLine("touch RAN &"); });
+    EXPECT_EQ(interpreter_->exitStatus(), 0);
+    EXPECT_TRUE(appears(c() / "RAN"));
+  }
+}
+
 TEST_F(InterpreterTest, ADetachedProgramThatCannotStartSaysWhy) {
   file(c() / "BROKEN", "#!/no/such/interpreter\n");
   std::filesystem::permissions(c() / "BROKEN", std::filesystem::perms::owner_all);

@@ -63,13 +63,18 @@ Descriptor openLog(const std::filesystem::path& log, const std::vector<std::stri
   if (!log.empty() && createPrivateFolder(log.parent_path())) {
     if (std::filesystem::file_size(log, error) > kLogLimit && !error)
       std::filesystem::rename(log, log.string() + ".old", error);
-    Descriptor fd(
-        aboveStandard(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600)));
-    if (fd) {
+    // Without blocking, and only a regular file: a FIFO in its place must not hang vant.
+    Descriptor fd(aboveStandard(
+        ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600)));
+    struct stat info {};
+    if (fd && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
       // Which program wrote what follows.
       const std::time_t now = std::time(nullptr);
+      std::tm local{};
       char when[32] = "";
-      std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+      if (::localtime_r(&now, &local))
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &local);
       std::string heading = std::string("--- ") + when + " started:";
       for (const std::string& word : argv) {
         const bool plain = !word.empty() && word.find_first_of(" \t'\"\n") == std::string::npos;
