@@ -1,7 +1,7 @@
-# libFuzzer targets for the readers of the data files, built only with -DVANT_FUZZ=ON: one
-# executable per fuzz/*.cpp, named fuzz_<source name> and placed in fuzz/ of the build folder.
-# Each reads its seeds from fuzz/corpus/<source name>/; scripts/fuzz.sh builds them all (target
-# vant_fuzz) and runs them.
+# libFuzzer targets for the readers of the data files and the other parsers, built only with
+# -DVANT_FUZZ=ON: one executable per fuzz/*.cpp, named fuzz_<source name> and placed in fuzz/ of
+# the build folder. Each reads its seeds from fuzz/corpus/<source name>/; scripts/fuzz.sh builds
+# them all (target vant_fuzz) and runs them.
 #
 # The readers are built again here with the sanitizers rather than taken from vantcore, so the
 # normal build stays free of fuzzing flags.
@@ -54,4 +54,21 @@ foreach(source ${VANT_FUZZ_TARGET_SOURCES})
   target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_files vant_fuzz_terminal)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(vant_fuzz fuzz_${name})
+endforeach()
+
+# The parsers outside the data files: the interpreter's command lines and batch files, the
+# headless script and vant's settings file.
+add_library(vant_fuzz_parsers STATIC EXCLUDE_FROM_ALL
+  ${VANT_FUZZ_ROOT}/src/pc/command/CommandParser.cpp
+  ${VANT_FUZZ_ROOT}/src/pc/backends/headless/Script.cpp
+  ${VANT_FUZZ_ROOT}/src/pc/input/KeyNames.cpp
+  ${VANT_FUZZ_ROOT}/src/launcher/Settings.cpp)
+target_include_directories(vant_fuzz_parsers PUBLIC ${VANT_FUZZ_ROOT}/src)
+target_compile_options(vant_fuzz_parsers
+  PUBLIC ${VANT_FUZZ_SANITIZERS} -fno-omit-frame-pointer
+  PRIVATE -fsanitize=fuzzer-no-link)
+target_link_options(vant_fuzz_parsers PUBLIC ${VANT_FUZZ_SANITIZERS})
+foreach(source ${VANT_FUZZ_TARGET_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_parsers)
 endforeach()

@@ -35,6 +35,10 @@ print(f"{'plain fill (the yardstick; medians of 5 repetitions)':<52}{fill:8.2f} 
 show("full redraw", us("BM_FullRedraw"), 20)
 if (launch := us("BM_BatchRunsHostTrue")) is not None:
     show("batch file running host true", launch)
+    if (detached := us("BM_BatchStartsHostTrueDetached")) is not None:
+        print(f"{'batch file starting host true detached':<52}{detached / 1000:8.2f} ms"
+              f"  (goal: at most the run in front, {launch / 1000:.2f} ms:"
+              f" {'met' if detached <= launch else 'missed'})")
 if (find := us("BM_FindFilter800Lines")) is not None:
     print(f"{'find box: filtering 800 titles on a key':<52}{find:8.2f} us"
           f"  (goal: under 1 ms: {'met' if find < 1000 else 'missed'})")

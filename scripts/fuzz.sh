@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of the data-file readers with clang into build-fuzz/ and runs
-# each on its seed corpus for a few seconds (first argument or FUZZ_SECONDS, default 3).
+# Builds the libFuzzer targets of the data-file readers and the other parsers with clang into
+# build-fuzz/ and runs each on its seed corpus for a few seconds (first argument or FUZZ_SECONDS,
+# default 3).
 # Stops with status 1 at the first finding; the input that caused it is kept in
 # build-fuzz/findings/ and the target's log in build-fuzz/logs/.
 set -euo pipefail

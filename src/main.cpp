@@ -8,12 +8,14 @@
 #include "launcher/Machine.h"
 #include "launcher/Options.h"
 #include "launcher/Programs.h"
+#include "launcher/StateFolder.h"
 #include "pc/RunStopped.h"
 #include "pc/VirtualPc.h"
 #include "pc/backends/DrivenWindow.h"
 #include "pc/backends/WindowModule.h"
 #include "pc/backends/headless/HeadlessBackend.h"
 #include "pc/command/CommandInterpreter.h"
+#include "pc/host/PrivateFolder.h"
 
 namespace {
 
@@ -71,13 +73,21 @@ int run(const launcher::Options& options) {
   machine.watchStopSignals(std::make_unique<pc::StopSignals>());
   pc::CommandInterpreter interpreter(machine);
   launcher::registerPrograms(interpreter, installDir);
+  interpreter.logDetachedProgramsTo(launcher::programsLog());
+  // A user's prompt remembers its lines; automation leaves no trace in the user's files.
+  if (!options.headless) {
+    pc::createPrivateFolder(launcher::stateFolder());
+    interpreter.keepHistoryIn(launcher::historyFile());
+  }
   try {
     if (!options.commandLine.empty()) {
       // Scripts that run `vant COMMAND` learn how the command went.
       interpreter.runLine(options.commandLine);
       return interpreter.exitStatus();
     } else {
-      // As a PC starts its shell: the menu, then the prompt until EXIT.
+      // As a PC starts its shell: the menu, then the prompt until EXIT. A command the menu
+      // starts must not flash its failure past the user.
+      interpreter.pauseAfterStartFailures(true);
       interpreter.runLine("ORVLMNU");
       interpreter.runInteractive();
     }

@@ -43,15 +43,17 @@ files::PageFile firstPage(const DosPlace& home) {
   const std::string shell = loginShell();
   add("Shell (" + shell + ")", shell);
   if (firstInstalled({"mc"})) add("Midnight Commander", "mc");
+  // Programs with windows of their own start detached: the menu is back at once, and they stay
+  // when the menu ends.
   if (const auto files =
           firstInstalled({"nautilus", "thunar", "pcmanfm", "dolphin", "nemo", "caja"})) {
-    add("File Manager", *files);
+    add("File Manager", *files + " &");
   } else if (firstInstalled({"xdg-open"})) {
-    add("File Manager", "xdg-open .");
+    add("File Manager", "xdg-open . &");
   }
   if (const auto browser = firstInstalled(
           {"x-www-browser", "firefox", "firefox-esr", "chromium", "google-chrome"})) {
-    add("Web Browser", *browser);
+    add("Web Browser", *browser + " &");
   }
   if (const auto editor = firstInstalled({"nano", "vim", "vi"}))
     add("Text Editor (" + *editor + ")", *editor);

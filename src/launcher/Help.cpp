@@ -3,6 +3,7 @@
 #include "launcher/Installation.h"
 #include "launcher/Options.h"
 #include "launcher/Settings.h"
+#include "launcher/StateFolder.h"
 
 namespace vant::launcher {
 
@@ -43,6 +44,8 @@ std::string helpText() {
       "Files:\n";
   text += "  installation directory " + defaultInstallDir().string() + "\n";
   text += "  settings               " + settingsFile().string() + "\n";
+  text += "  prompt history         " + historyFile().string() + "\n";
+  text += "  detached programs' log " + programsLog().string() + "\n";
   text +=
       "\n"
       "Exit status: 0 done, 1 a failed expect line or an error, 2 a bad option or script,\n"

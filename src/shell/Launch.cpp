@@ -97,7 +97,7 @@ Orvlmnu::Next Orvlmnu::residentLaunch(const files::AppLine& line, const std::str
   pc_.presentIfChanged();
   runChild(line.drive);
   runChild("CD\\" + line.directory);
-  runChild(runFile + parameter);
+  runChild(files::withParameter(runFile, parameter));
   if (!line.afterPrompt.empty()) {
     clearScreen(pc_);
     waitForContinue(line.afterPrompt);

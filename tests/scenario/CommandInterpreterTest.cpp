@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
 
 #include "../unit/ScratchFolder.h"
 #include "HeadlessRun.h"
@@ -13,6 +20,23 @@ namespace vant {
 namespace {
 
 using testing::runScripted;
+
+std::string fileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A detached program's traces come in its own time: wait for them, however loaded the machine.
+bool appears(const std::filesystem::path& file, std::string_view holding = {}) {
+  for (int i = 0; i < 1000; ++i) {
+    if (std::filesystem::exists(file) && fileText(file).find(holding) != std::string::npos)
+      return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
 
 // Drives C: and D: on two folders; C:\ current.
 class InterpreterTest : public ::testing::Test {
@@ -203,6 +227,124 @@ TEST_F(InterpreterTest, PromptLineTakesTypedKeysWithBackspace) {
   runScripted([&] { interpreter_->runInteractive(); });
   EXPECT_TRUE(interpreter_->exitRequested());
   EXPECT_NE(screen().find("C:\\>echo hello\nhello\n"), std::string::npos) << screen();
+}
+
+TEST_F(InterpreterTest, ADetachedProgramIsDoneAtOnceAndOutlivesTheInterpreter) {
+  // It goes on only once the interpreter and its machine are gone: had the interpreter waited
+  // for it, it would have given up after 10 s without leaving LATE.
+  file(c() / "later.sh",
+       "for i in $(seq 100); do [ -e GO ] && break; sleep 0.1; done\n[ -e GO ] && touch LATE\n");
+  start("");
+  runScripted([&] {
+    interpreter_->runLine("sh later.sh &");
+    interpreter_->runLine("ECHO back");
+  });
+  EXPECT_EQ(interpreter_->exitStatus(), 0);
+  EXPECT_EQ(screen(), "back\n");
+  interpreter_.reset();
+  pc_.reset();
+  file(c() / "GO", "");
+  EXPECT_TRUE(appears(c() / "LATE"));
+}
+
+TEST_F(InterpreterTest, ADetachedProgramHasItsOwnSessionNoTerminalAndALog) {
+  start("");
+  const auto state = folder_.path() / "state" / "vant";
+  interpreter_->logDetachedProgramsTo(state / "programs.log");
+  file(c() / "SUB" / "traces.sh",
+       "cat /proc/self/stat > STAT\nreadlink /proc/self/fd/0 > IN\necho out; echo err >&2\n"
+       "echo $DETACHED > ENV\ntouch DONE\n");
+  runScripted([&] {
+    interpreter_->runLine("SET DETACHED=yes");
+    interpreter_->runLine("CD SUB");
+    interpreter_->runLine("sh traces.sh &");
+  });
+  ASSERT_TRUE(appears(c() / "SUB" / "DONE"));
+  // After the name in parentheses: state, parent, group, session, terminal.
+  const std::string stat = fileText(c() / "SUB" / "STAT");
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  char state_ = 0;
+  long parent = 0, group = 0, session = 0, terminal = -1;
+  fields >> state_ >> parent >> group >> session >> terminal;
+  EXPECT_NE(session, static_cast<long>(getsid(0))) << stat;
+  EXPECT_EQ(terminal, 0) << stat;
+  EXPECT_EQ(fileText(c() / "SUB" / "IN"), "/dev/null\n");
+  EXPECT_EQ(fileText(c() / "SUB" / "ENV"), "yes\n");
+  ASSERT_TRUE(appears(state / "programs.log", "err\n"));
+  const std::string log = fileText(state / "programs.log");
+  EXPECT_NE(log.find("started: "), std::string::npos) << log;
+  EXPECT_NE(log.find("out\n"), std::string::npos) << log;
+  // The log can tell what the user ran: the user's alone.
+  struct stat st {};
+  ASSERT_EQ(::stat(state.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((state / "programs.log").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(InterpreterTest, ADetachedProgramStartsWhateverStandsInPlaceOfItsLog) {
+  // A FIFO nobody reads would hang the open; a folder cannot be written. Output then goes nowhere.
+  const auto fifo = folder_.path() / "fifo.log";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto folder = folder_.path() / "folder.log";
+  std::filesystem::create_directories(folder);
+  for (const auto& log : {fifo, folder}) {
+    SCOPED_TRACE(log.filename().string());
+    std::filesystem::remove(c() / "RAN");
+    start("");
+    interpreter_->logDetachedProgramsTo(log);
+    runScripted([&] { interpreter_->runLine("touch RAN &"); });
+    EXPECT_EQ(interpreter_->exitStatus(), 0);
+    EXPECT_TRUE(appears(c() / "RAN"));
+  }
+}
+
+TEST_F(InterpreterTest, ADetachedProgramThatCannotStartSaysWhy) {
+  file(c() / "BROKEN", "#!/no/such/interpreter\n");
+  std::filesystem::permissions(c() / "BROKEN", std::filesystem::perms::owner_all);
+  struct Case {
+    std::string line, message;
+  };
+  const Case cases[] = {
+      {"nosuchprogram &", "Bad command or file name"},
+      {"BROKEN &", "BROKEN: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    start("");
+    runScripted([&] { interpreter_->runLine(c.line); });
+    EXPECT_EQ(interpreter_->exitStatus(), pc::CommandInterpreter::kNotRun);
+    EXPECT_NE(screen().find(c.message), std::string::npos) << screen();
+  }
+}
+
+TEST_F(InterpreterTest, AStartFailureForABatchFileOrAProgramWaitsForAKey) {
+  file(c() / "GO.BAT", "@ECHO OFF\r\nnosuchprogram\r\nECHO after\r\n");
+  const std::string pause = "Bad command or file name\nPress any key to continue . . .\n";
+  struct Case {
+    std::string name;
+    bool pausing;  // pauseAfterStartFailures
+    std::function<void(pc::CommandInterpreter&, pc::VirtualPc&)> run;
+    std::string shown;  // with the script's one key taken
+  };
+  const Case cases[] = {
+      {"batch file", true, [](auto& i, auto&) { i.runLine("GO"); }, pause + "after\n"},
+      {"for a program", true, [](auto&, auto& pc) { pc.runCommand("nosuchprogram"); }, pause},
+      {"typed at the prompt", true, [](auto& i, auto&) { i.runInteractive(); },
+       "C:\\>nosuchprogram\nBad command or file name\nC:\\>x\n"},
+      {"not asked for", false, [](auto& i, auto&) { i.runLine("GO"); },
+       "Bad command or file name\nafter\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string typed =
+        c.name == "typed at the prompt" ? "type nosuchprogram\nkey Enter\n" : "";
+    start(typed + "key x\n");
+    interpreter_->pauseAfterStartFailures(c.pausing);
+    runScripted([&] { c.run(*interpreter_, *pc_); });
+    EXPECT_EQ(screen(), c.shown);
+    EXPECT_EQ(interpreter_->exitStatus(), pc::CommandInterpreter::kNotRun);
+  }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ class ShellRun : public ::testing::Test {
     const auto errors = scratch("stderr.txt");
     const std::string command =
         "HOME='" + folder_.path().string() + "' XDG_CONFIG_HOME='" + scratch("config").string() +
-        "' " + VANT_BINARY +
+        "' XDG_STATE_HOME='" + scratch("state").string() + "' " + VANT_BINARY +
         " --headless --timeout 30 --clock '2026-12-12 10:00:00' --drive 'C=" + driveC().string() +
         "' --install '" + install().string() + "' " + moreOptions + " --script '" +
         scriptFile.string() + "' 2>'" + errors.string() + "' </dev/null";

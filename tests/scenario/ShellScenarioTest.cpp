@@ -1,6 +1,9 @@
 // The menu shell as a user drives it: start-up, pages and titles, choosing, launching, the exit.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ShellRun.h"
 #include "common/files/ModeFile.h"
 #include "common/files/ModuleFile.h"
@@ -372,6 +375,60 @@ TEST_F(ShellLaunchTest, RunFileNamingABatchFileStillComesBackToTheMenu) {
     EXPECT_TRUE(std::filesystem::exists(driveC() / c.leaves));
     EXPECT_TRUE(showsPage(snapImage("back.png"), 3, "Work"));
   }
+}
+
+TEST_F(ShellLaunchTest, AStartFailureStaysOnTheScreenUntilAKey) {
+  std::ofstream(install() / "BROKEN") << "#!/no/such/interpreter\n";
+  std::filesystem::permissions(install() / "BROKEN", std::filesystem::perms::owner_all);
+  struct Case {
+    std::string name, runFile, accessCode, message;
+  };
+  const Case cases[] = {
+      {"fast load", "nosuchprogram", "B", "Bad command or file name"},
+      {"resident", "nosuchprogram", "N", "Bad command or file name"},
+      {"resident, cannot start", "BROKEN", "N", "No such file or directory"},
+      {"detached", "BROKEN &", "N", "BROKEN: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writePage(3, "Work", {app("Missing", c.runFile, c.accessCode)});
+    files::writeOpeningPage(install(), "3");
+    const auto r = run({"type 1", "key Enter", snap("failed.txt"), "key x", snap("back.png")});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    const std::string shown = read(scratch("failed.txt"));
+    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Press any key to continue . . ."), std::string::npos) << shown;
+    EXPECT_TRUE(showsPage(snapImage("back.png"), 3, "Work"));
+  }
+}
+
+TEST_F(ShellLaunchTest, ADetachedLineGivesTheMenuBackAtOnceAndOutlivesVant) {
+  // The program goes on only once vant has ended: had the menu waited for it, it would have
+  // given up after 10 s without leaving late.ran.
+  std::ofstream(install() / "later.sh")
+      << "for i in $(seq 100); do [ -e go ] && break; sleep 0.1; done\n"
+      << "[ -e go ] && touch late.ran\necho from the program\n";
+  for (const std::string code : {"N", "B"}) {
+    SCOPED_TRACE(code);
+    std::filesystem::remove(install() / "go");
+    std::filesystem::remove(install() / "late.ran");
+    writePage(3, "Work", {app("Later", "sh later.sh &", code)});
+    files::writeOpeningPage(install(), "3");
+    const auto r = run({"type 1", "key Enter", snap("back.png")});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_TRUE(showsPage(snapImage("back.png"), 3, "Work"));
+    std::ofstream(install() / "go");
+    bool ran = false;
+    for (int i = 0; i < 1000 && !ran; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ran = std::filesystem::exists(install() / "late.ran");
+    }
+    EXPECT_TRUE(ran);
+  }
+  const auto log = scratch("state") / "vant" / "programs.log";
+  for (int i = 0; i < 1000 && read(log).find("from the program") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_NE(read(log).find("from the program"), std::string::npos) << read(log);
 }
 
 TEST_F(ShellLaunchTest, EnteredParameterReachesTheProgram) {

@@ -47,6 +47,39 @@ TEST(CommandParser, RedirectionWithoutAFileIsRefused) {
   }
 }
 
+TEST(CommandParser, ABlankAndAmpersandAtTheEndDetachTheCommand) {
+  struct Case {
+    std::string line;
+    std::string text;
+    bool detached;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"firefox &", "firefox", true, ""},
+      {"xclock -digital &  ", "xclock -digital", true, ""},
+      {"prog > LOG.TXT &", "prog", true, "LOG.TXT"},
+      {"sh -c 'xclock &'", "sh -c 'xclock &'", false, ""},
+      {"sh -c \"a\" &", "sh -c \"a\"", true, ""},
+      {"ECHO Tom ^&", "ECHO Tom &", false, ""},
+      {"prog&", "prog&", false, ""},
+      {"a & b", "a & b", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto parsed = parseCommandLine(c.line);
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->size(), 1u);
+    EXPECT_EQ(parsed->front().text, c.text);
+    EXPECT_EQ(parsed->front().detached, c.detached);
+    EXPECT_EQ(parsed->front().outputFile, c.out);
+  }
+  // A pipeline runs in front: its pipes are files that go when the line is done.
+  for (const char* bad : {"ls | sort &", "prog > &"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(parseCommandLine(bad));
+  }
+}
+
 TEST(CommandParser, HostTailsSplitAsAShellSplitsThem) {
   struct Case {
     std::string tail;

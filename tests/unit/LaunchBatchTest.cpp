@@ -142,6 +142,15 @@ TEST(LaunchBatch, CommandText) {
       {"\xFEWP", "LETTER.DOC", false, "WP LETTER.DOC"},
       {"\xFEGO", "fast", true, "CALL GO fast"},
       {"WP /N", std::nullopt, false, "WP /N"},
+      {"\xFE"
+       "firefox &",
+       "example.org", false, "firefox example.org &"},
+      {"\xFE"
+       "xclock  &  ",
+       "", false, "xclock  &"},
+      {"\xFE"
+       "echo a&",
+       "b", false, "echo a& b"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(visible(c.command));

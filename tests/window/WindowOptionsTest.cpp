@@ -1,5 +1,6 @@
 // --timeout and --script with a window, on an X server of the test's own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,8 @@ class WindowOptionsTest : public ::testing::Test {
         {"sh", "-c",
          "exec " + std::string(VANT_BINARY) + " --install " + install().string() + " " + arguments +
              " 2>" + errFile.string() + " </dev/null"},
-        {x_.env(), "HOME=" + folder_.path().string()});
+        {x_.env(), "HOME=" + folder_.path().string(),
+         "XDG_STATE_HOME=" + (folder_.path() / "state").string()});
     const int status = run.waitForExit(60s);
     errors_ = fileText(errFile);
     return status;
@@ -87,6 +89,26 @@ TEST_F(WindowOptionsTest, AScriptHoldsCtrlInAWindowWhateverTheKeyboardHolds) {
     EXPECT_EQ(fileText(snap).find("To re-start") != std::string::npos, c.atPrompt)
         << fileText(snap);
   }
+}
+
+TEST_F(WindowOptionsTest, ThePromptOfAWindowKeepsItsLinesInTheStateFolder) {
+  const auto state = folder_.path() / "state" / "vant";
+  const auto script = folder_.path() / "prompt.script";
+  // Esc leaves the menu for the prompt.
+  std::ofstream(script) << "key Esc\ntype echo kept\nkey Enter\ntype exit\nkey Enter\n";
+  const std::string run = "--clock '2026-12-12 10:00:00' --script " + script.string();
+  EXPECT_EQ(vant(run), 0) << errors_;
+  EXPECT_EQ(fileText(state / "history"), "echo kept\nexit\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(state.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u) << "command lines are the user's alone";
+  ASSERT_EQ(::stat((state / "history").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // Automation leaves no trace there.
+  std::filesystem::remove_all(folder_.path() / "state");
+  EXPECT_EQ(vant("--headless " + run), 0) << errors_;
+  EXPECT_FALSE(std::filesystem::exists(state / "history"));
 }
 
 }  // namespace

@@ -66,14 +66,24 @@ std::string batchFileProbe(std::string_view drive, std::string_view directory,
   return path;
 }
 
+std::string withParameter(std::string_view command, std::string_view parameterText) {
+  const auto last = command.find_last_not_of(" \t");
+  if (last == std::string_view::npos || last == 0 || command[last] != '&' ||
+      (command[last - 1] != ' ' && command[last - 1] != '\t')) {
+    return std::string(command) + std::string(parameterText);
+  }
+  std::string_view words = command.substr(0, last);
+  words.remove_suffix(words.size() - (words.find_last_not_of(" \t") + 1));
+  return std::string(words) + std::string(parameterText) + " &";
+}
+
 std::string launchCommand(std::string_view runFile, std::optional<std::string_view> parameter,
                           bool runFileIsBatch) {
   std::string command = runFileIsBatch ? "CALL " : "";
-  command += commandOf(runFile);
-  if (parameter) {
-    command += ' ';
-    command += *parameter;
-  }
+  if (parameter)
+    command += withParameter(commandOf(runFile), " " + std::string(*parameter));
+  else
+    command += commandOf(runFile);
   return command;
 }
 

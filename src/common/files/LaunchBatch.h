@@ -18,9 +18,13 @@ std::string batchFileProbe(std::string_view drive, std::string_view directory,
 
 // The command the batch file runs: runFile (without the parameter marker), then " " and the
 // parameter when the line asked for one (even an empty one); led by "CALL " when runFileIsBatch,
-// so that control comes back to the launch batch file.
+// so that control comes back to the launch batch file. The parameter goes before a closing " &",
+// which must stay last to start the program detached.
 std::string launchCommand(std::string_view runFile, std::optional<std::string_view> parameter,
                           bool runFileIsBatch);
+
+// command with parameterText (" " + what was entered) after its words and before a closing " &".
+std::string withParameter(std::string_view command, std::string_view parameterText);
 
 // ORVL1234.BAT for a fast-load launch of line: the prompts, the change to the application's drive
 // and directory, command, and the way back to the menu, whose drive and directory come from

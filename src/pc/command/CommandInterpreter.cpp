@@ -8,11 +8,13 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "pc/command/CommandParser.h"
 #include "pc/dos/DataFile.h"
 #include "pc/dos/HostFolder.h"
 #include "pc/dos/Wildcard.h"
+#include "pc/host/DetachedProgram.h"
 #include "pc/host/HostSession.h"
 #include "pc/input/ScanCodes.h"
 #include "pc/text/Ascii.h"
@@ -158,7 +160,11 @@ class CommandInterpreter::InFront {
 };
 
 CommandInterpreter::CommandInterpreter(VirtualPc& pc) : pc_(pc) {
-  pc_.setCommandRunner([this](std::string_view line) { runLine(line); });
+  pc_.setCommandRunner([this](std::string_view line) {
+    const bool typed = std::exchange(typedAtPrompt_, false);
+    runLine(line);
+    typedAtPrompt_ = typed;
+  });
   variables_["PATH"] = "C:\\";
   variables_["COMSPEC"] = "C:\\COMMAND.COM";
   variables_["PROMPT"] = "$P$G";
@@ -199,7 +205,7 @@ void CommandInterpreter::runPipeline(std::string_view line) {
     }
     if (i + 1 < pipeline->size()) {
       Output out(pc_, pipes[i], false);
-      runSimple(command.text, input, out);
+      runSimple(command.text, input, false, out);
     } else if (!command.outputFile.empty()) {
       const auto host = pc_.dos().hostFile(command.outputFile);
       if (!host) {
@@ -207,10 +213,10 @@ void CommandInterpreter::runPipeline(std::string_view line) {
         continue;
       }
       Output out(pc_, *host, command.appendOutput);
-      runSimple(command.text, input, out);
+      runSimple(command.text, input, command.detached, out);
     } else {
       Output out(pc_);
-      runSimple(command.text, input, out);
+      runSimple(command.text, input, command.detached, out);
     }
   }
   std::error_code ec;
@@ -218,7 +224,7 @@ void CommandInterpreter::runPipeline(std::string_view line) {
 }
 
 void CommandInterpreter::runSimple(std::string_view text, const std::string& inputFile,
-                                   Output& out) {
+                                   bool detached, Output& out) {
   text = trim(text);
   if (text.empty()) return;
   // A drive change: "D:".
@@ -246,8 +252,7 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
   std::optional<std::filesystem::path> file = findInCurrentDirectory(word, isBatch);
   if (!file && word.find_first_of("/") == std::string::npos) file = searchHostPath(word);
   if (!file) {
-    out.line("Bad command or file name");
-    exitStatus_ = kNotRun;
+    notRun(out, "Bad command or file name");
     return;
   }
   if (isBatch) {
@@ -259,7 +264,12 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
     }
     return;
   }
-  std::vector<std::string> argv{file->string()};
+  runHost(*file, tail, inputFile, detached, out);
+}
+
+void CommandInterpreter::runHost(const std::filesystem::path& file, std::string_view tail,
+                                 const std::string& inputFile, bool detached, Output& out) {
+  std::vector<std::string> argv{file.string()};
   for (std::string& w : splitPosixWords(tail)) argv.push_back(std::move(w));
   HostProcess::Redirect redirect;
   redirect.input = inputFile;
@@ -268,11 +278,39 @@ void CommandInterpreter::runSimple(std::string_view text, const std::string& inp
     redirect.output = *out.file();
     redirect.append = true;
   }
+  if (detached) {
+    // The user's own program, done with as soon as it runs: the next command follows at once.
+    std::string error;
+    if (startDetached(argv, pc_.currentDir(), detachedLog_, error, redirect, environment())) {
+      exitStatus_ = 0;
+    } else {
+      notRun(out, file.filename().string() + ": " + error);
+    }
+    return;
+  }
   if (pc_.video().mode() != VideoMode::Text) pc_.video().setTextMode();
-  // The session names the program once it has started.
-  const InFront inFront(*this, file->filename().string());
-  const int status = runHostProgram(pc_, argv, redirect, environment());
-  exitStatus_ = status < 0 ? kNotRun : status;
+  int status = 0;
+  {
+    // The session names the program once it has started.
+    const InFront inFront(*this, file.filename().string());
+    status = runHostProgram(pc_, argv, redirect, environment());
+  }
+  if (status < 0) {
+    // The session has said why.
+    notRun(out, {});
+    return;
+  }
+  exitStatus_ = status;
+}
+
+void CommandInterpreter::notRun(Output& out, std::string_view message) {
+  if (!message.empty()) out.line(message);
+  exitStatus_ = kNotRun;
+  // Run for a program or from a batch file, the message would be gone with the next screen.
+  if (pauseAfterStartFailures_ && (!typedAtPrompt_ || !batches_.empty())) {
+    Output screen(pc_);
+    pause({}, screen);
+  }
 }
 
 bool CommandInterpreter::runInternal(const std::string& word, std::string_view tail, Output& out) {
@@ -471,7 +509,9 @@ void CommandInterpreter::runInteractive() {
     showPrompt();
     pc_.presentIfChanged();
     const std::string line = readLine();
+    const bool typed = std::exchange(typedAtPrompt_, true);
     runLine(line);
+    typedAtPrompt_ = typed;
   }
 }
 

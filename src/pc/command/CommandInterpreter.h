@@ -35,6 +35,13 @@ class CommandInterpreter {
   bool exitRequested() const { return exitRequested_; }
   // The prompt's recalled lines are kept in this file from now on (and read from it now).
   void keepHistoryIn(std::filesystem::path file) { history_.useFile(std::move(file)); }
+  // Where the output of detached programs (a command line ending in " &") is appended; without
+  // a log it is dropped.
+  void logDetachedProgramsTo(std::filesystem::path file) { detachedLog_ = std::move(file); }
+  // From now on a command that a batch file or a program runs, and that is not found or cannot
+  // start, keeps its message on the screen until a key is pressed: "Press any key to continue".
+  // Typed at the prompt, the message stays anyway.
+  void pauseAfterStartFailures(bool on) { pauseAfterStartFailures_ = on; }
   // The exit status of the last program run: its own, or kNotRun when the command was not
   // found or could not start. Internal commands leave it as it was, as they left ERRORLEVEL.
   int exitStatus() const { return exitStatus_; }
@@ -49,7 +56,10 @@ class CommandInterpreter {
   using Internal = void (CommandInterpreter::*)(std::string_view tail, Output& out);
 
   void runPipeline(std::string_view line);
-  void runSimple(std::string_view text, const std::string& inputFile, Output& out);
+  void runSimple(std::string_view text, const std::string& inputFile, bool detached, Output& out);
+  void runHost(const std::filesystem::path& file, std::string_view tail,
+               const std::string& inputFile, bool detached, Output& out);
+  void notRun(Output& out, std::string_view message);
   bool runInternal(const std::string& word, std::string_view tail, Output& out);
   void runBatch(const std::filesystem::path& file, std::string_view arguments);
   std::optional<std::filesystem::path> findInCurrentDirectory(const std::string& word,
@@ -82,7 +92,10 @@ class CommandInterpreter {
   bool echoOn_ = true;
   bool calling_ = false;  // CALL: a batch file named next returns here
   bool exitRequested_ = false;
+  bool typedAtPrompt_ = false;  // the line running came from the prompt, not a program
+  bool pauseAfterStartFailures_ = false;
   LineHistory history_;
+  std::filesystem::path detachedLog_;
   int exitStatus_ = 0;
 };
 

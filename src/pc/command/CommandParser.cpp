@@ -9,6 +9,12 @@ bool isBlank(char c) {
   return c == ' ' || c == '\t';
 }
 
+// The "&" at i stands alone at the end of the line.
+bool isDetachMark(std::string_view line, std::size_t i) {
+  if (line[i] != '&' || (i > 0 && !isBlank(line[i - 1]))) return false;
+  return line.find_first_not_of(" \t", i + 1) == std::string_view::npos;
+}
+
 std::string trimmed(const std::string& s) {
   return std::string(ascii::trimmed(s));
 }
@@ -43,6 +49,10 @@ std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line
       *target += c;
       continue;
     }
+    if (isDetachMark(line, i)) {
+      pipeline.back().detached = true;
+      break;
+    }
     if (c == '|') {
       pipeline.push_back({});
       target = &pipeline.back().text;
@@ -74,6 +84,7 @@ std::optional<std::vector<SimpleCommand>> parseCommandLine(std::string_view line
     if (pipeline.size() > 1 && pipeline[k].text.empty()) return std::nullopt;
   }
   if (expectFile && target->empty()) return std::nullopt;
+  if (pipeline.size() > 1 && pipeline.back().detached) return std::nullopt;
   return pipeline;
 }
 
