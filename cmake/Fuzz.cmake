@@ -68,6 +68,8 @@ target_compile_options(vant_fuzz_parsers
   PUBLIC ${VANT_FUZZ_SANITIZERS} -fno-omit-frame-pointer
   PRIVATE -fsanitize=fuzzer-no-link)
 target_link_options(vant_fuzz_parsers PUBLIC ${VANT_FUZZ_SANITIZERS})
+# The settings reader reads through the bounded data-file reader.
+target_link_libraries(vant_fuzz_parsers PUBLIC vant_fuzz_files)
 foreach(source ${VANT_FUZZ_TARGET_SOURCES})
   get_filename_component(name ${source} NAME_WE)
   target_link_libraries(fuzz_${name} PRIVATE vant_fuzz_parsers)

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "pc/terminal/VtermCells.h"
 #include "pc/terminal/NearestVga.h"
+#include "pc/terminal/VtermCells.h"
 #include "pc/video/Cp437.h"
 #include "pc/video/Palette.h"
 
