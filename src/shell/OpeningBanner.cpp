@@ -1,5 +1,6 @@
 // The opening banner of a fresh start, shown while the directory tree files are rebuilt.
 #include "common/files/FolderLookup.h"
+#include "common/files/FontImage.h"
 #include "common/files/TreePicture.h"
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
@@ -11,7 +12,7 @@ namespace vant::shell {
 
 void Orvlmnu::openingBanner() {
   // A missing or short font file leaves the banner-font lines out; the rest still shows.
-  const auto font = loadFontImage(files::findInFolder(pc_.currentDir(), "orvlfont.ifo"));
+  const auto font = files::loadFontImage(files::findInFolder(pc_.currentDir(), "orvlfont.ifo"));
   setGraphicsScreen(pc_);
   FONTINIT();
   pc::Framebuffer& f = fb();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "common/files/FontImage.h"
 #include "pc/video/RomFonts.h"
 
 namespace vant {
@@ -137,7 +138,7 @@ TEST_F(FontImageTest, LoadsTheGlyphBytesAfterTheHeader) {
   const auto shipped = pc::shippedBannerFontImage();
   std::vector<std::uint8_t> bytes(shipped.begin(), shipped.end());
   bytes.push_back(0x1A);  // trailing bytes past the data are ignored
-  const auto font = loadFontImage(write("orvlfont.ifo", bytes));
+  const auto font = files::loadFontImage(write("orvlfont.ifo", bytes));
   ASSERT_TRUE(font.has_value());
   EXPECT_TRUE(std::equal(font->begin(), font->end(), shipped.begin() + 7));
 }
@@ -147,19 +148,19 @@ TEST_F(FontImageTest, RefusesAFileThatIsNoWholeFontImage) {
   std::vector<std::uint8_t> shortFile(shipped.begin(), shipped.end() - 1);
   std::vector<std::uint8_t> notImage(shipped.begin(), shipped.end());
   notImage[0] = 0xFE;
-  EXPECT_FALSE(loadFontImage(write("short.ifo", shortFile)).has_value());
-  EXPECT_FALSE(loadFontImage(write("other.ifo", notImage)).has_value());
-  EXPECT_FALSE(loadFontImage(folder_.path() / "missing.ifo").has_value());
+  EXPECT_FALSE(files::loadFontImage(write("short.ifo", shortFile)).has_value());
+  EXPECT_FALSE(files::loadFontImage(write("other.ifo", notImage)).has_value());
+  EXPECT_FALSE(files::loadFontImage(folder_.path() / "missing.ifo").has_value());
   // Anything but a file of the image's size: a longer file, a FIFO, a folder, a device.
   std::vector<std::uint8_t> longFile(shipped.begin(), shipped.end());
   longFile.resize(1 << 20);
-  EXPECT_FALSE(loadFontImage(write("long.ifo", longFile)).has_value());
+  EXPECT_FALSE(files::loadFontImage(write("long.ifo", longFile)).has_value());
   ASSERT_EQ(::mkfifo((folder_.path() / "fifo.ifo").c_str(), 0600), 0);
   std::filesystem::create_directory(folder_.path() / "folder.ifo");
   for (const char* name : {"fifo.ifo", "folder.ifo"}) {
-    EXPECT_FALSE(loadFontImage(folder_.path() / name).has_value()) << name;
+    EXPECT_FALSE(files::loadFontImage(folder_.path() / name).has_value()) << name;
   }
-  EXPECT_FALSE(loadFontImage("/dev/zero").has_value());
+  EXPECT_FALSE(files::loadFontImage("/dev/zero").has_value());
 }
 
 }  // namespace

@@ -34,9 +34,4 @@ struct SavedRect {
 SavedRect saveRect(const pc::Framebuffer& fb, int x1, int y1, int x2, int y2);
 void restoreRect(pc::Framebuffer& fb, int x, int y, SavedRect&& saved);
 
-// A loaded font: the 4096 glyph bytes of a memory-image font file.
-using LoadedFont = std::array<std::uint8_t, 4096>;
-// nullopt when the file is missing, short, or not a memory image.
-std::optional<LoadedFont> loadFontImage(const std::filesystem::path& file);
-
 }  // namespace vant
