@@ -10,6 +10,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/UtilityScreen.h"
 #include "editor/LineEditor.h"
 #include "editor/PageListing.h"
 #include "editor/PageOptions.h"
@@ -18,18 +19,6 @@
 
 namespace vant::editor {
 namespace {
-
-constexpr Button kEsc{.x1 = 122,
-                      .y1 = 80,
-                      .x2 = 166,
-                      .y2 = 113,
-                      .light = 12,
-                      .dark = 8,
-                      .fill = 4,
-                      .outline = 0,
-                      .caption = "Esc",
-                      .captionX = 132,
-                      .captionY = 93};
 
 // The options' click bands (y, both ends included) between x 122 and 507.
 constexpr struct {
@@ -75,7 +64,7 @@ int Orvledit::run(std::string_view commandTail) {
     const std::optional<Option> option = chooseOption();
     session_.pointer.hide(pc);
     if (!option) {
-      kEsc.drawPressed(session_.fb());
+      kUtilityEsc.drawPressed(session_.fb());
       leave();
       return 0;
     }
@@ -112,24 +101,11 @@ bool Orvledit::newPageDialog() {
 }
 
 void Orvledit::drawBackground() {
-  pc::Framebuffer& fb = session_.fb();
-  line(fb, 20, 50, 614, 450, 9, LineKind::FilledBox);
-  DRAWVGA(fb, 40, 390, 590, 430, 7, 8, 0, 12, 1);
-  PRINTXY(fb, "Orvaldex", 90, 402, 15, 0);
-  PRINTXY(fb, "VANT", 160, 402, 14, 0);
-  int x = 200, y = 402;
-  TEXT8X8(fb, "(tm)", x, y, 8, 0, 6);
-  PRINTXY(fb, "V2.0", 240, 402, 7, 0);
-  PRINTXY(fb, "Applications List Editing Utility", 300, 402, 3, 0);
+  drawUtilityBackdrop(session_.fb(), "Applications List Editing Utility");
 }
 
 void Orvledit::drawMenuFrame() {
-  pc::Framebuffer& fb = session_.fb();
-  DRAWVGA(fb, 110, 66, 520, 126, 7, 8, 0, 9, 1);
-  kEsc.drawRaised(fb);
-  int x = 210, y = 88;
-  TEXTTALL(fb, "Select from Options Below", x, y, 10, 0, 11);
-  DRAWVGA(fb, 110, 147, 520, 283, 7, 8, 0, 9, 1);
+  drawOptionsFrame(session_.fb(), 283);
 }
 
 void Orvledit::drawOptions() {
@@ -154,7 +130,7 @@ std::optional<Option> Orvledit::chooseOption() {
   pc::VirtualPc& pc = session_.pc;
   session_.pointer.show(pc);
   // The bands as strict areas: one pixel wider than the inclusive bounds.
-  ClickKey clicks[8] = {{{121, 80, 166, 114}, key::kEscKey}};
+  ClickKey clicks[8] = {{kUtilityEscClick, key::kEscKey}};
   static constexpr std::string_view kLetters[] = {"A", "B", "C", "D", "E", "F", "G"};
   for (int k = 0; k < 7; ++k)
     clicks[k + 1] = {{121, kBands[k].top - 1, 508, kBands[k].bottom + 1}, kLetters[k]};

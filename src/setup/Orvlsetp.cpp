@@ -11,6 +11,7 @@
 #include "common/screen/DRAWVGA.h"
 #include "common/screen/ScreenOps.h"
 #include "common/screen/TextDraw.h"
+#include "common/screen/UtilityScreen.h"
 #include "setup/InstallPathScreen.h"
 #include "setup/LogViewer.h"
 #include "setup/LogoEditor.h"
@@ -20,18 +21,6 @@
 
 namespace vant::setup {
 namespace {
-
-constexpr Button kEsc{.x1 = 122,
-                      .y1 = 80,
-                      .x2 = 166,
-                      .y2 = 113,
-                      .light = 12,
-                      .dark = 8,
-                      .fill = 4,
-                      .outline = 0,
-                      .caption = "Esc",
-                      .captionX = 132,
-                      .captionY = 93};
 
 constexpr std::array<std::string_view, kOptionCount> kLetters{"A", "B", "C", "D", "E", "F", "G",
                                                               "H", "I", "J", "K", "L", "M"};
@@ -52,30 +41,17 @@ int Orvlsetp::run(std::string_view commandTail) {
     if (!letter) break;
     dispatch(*letter);
   }
-  kEsc.drawPressed(session_.fb());
+  kUtilityEsc.drawPressed(session_.fb());
   pc.presentIfChanged();
   return 0;
 }
 
 void Orvlsetp::drawTitleFrame() {
-  pc::Framebuffer& fb = session_.fb();
-  line(fb, 20, 50, 614, 450, 9, LineKind::FilledBox);
-  DRAWVGA(fb, 40, 390, 590, 430, 7, 8, 0, 12, 1);
-  PRINTXY(fb, "Orvaldex", 90, 402, 15, 0);
-  PRINTXY(fb, "VANT", 160, 402, 14, 0);
-  int x = 200, y = 402;
-  TEXT8X8(fb, "(tm)", x, y, 8, 0, 6);
-  PRINTXY(fb, "V2.0", 240, 402, 7, 0);
-  PRINTXY(fb, "Setup and Configuration Utility", 300, 402, 3, 0);
+  drawUtilityBackdrop(session_.fb(), "Setup and Configuration Utility");
 }
 
 void Orvlsetp::drawOptionsPanel() {
-  pc::Framebuffer& fb = session_.fb();
-  DRAWVGA(fb, 110, 66, 520, 126, 7, 8, 0, 9, 1);
-  kEsc.drawRaised(fb);
-  DRAWVGA(fb, 110, 147, 520, 378, 7, 8, 0, 9, 1);
-  int x = 210, y = 88;
-  TEXTTALL(fb, "Select from Options Below", x, y, 10, 0, 11);
+  drawOptionsFrame(session_.fb(), 378);
 }
 
 void Orvlsetp::drawOptions() {
@@ -99,7 +75,7 @@ std::optional<char> Orvlsetp::chooseOption() {
   pc::VirtualPc& pc = session_.pc;
   session_.pointer.show(pc);
   std::array<ClickKey, kOptionCount + 1> clicks{};
-  clicks[0] = {{121, 80, 166, 114}, key::kEscKey};
+  clicks[0] = {kUtilityEscClick, key::kEscKey};
   for (int k = 1; k <= kOptionCount; ++k) {
     clicks[static_cast<std::size_t>(k)] = {{121, 144 + 16 * k, 508, 160 + 16 * k},
                                            kLetters[static_cast<std::size_t>(k - 1)]};
