@@ -45,6 +45,12 @@ int mouseButtonBit(Uint8 button) {
   }
 }
 
+// SDL's own reason, or what was tried where SDL gives none.
+std::string windowFailure(const std::string& tried) {
+  const char* reason = SDL_GetError();
+  return std::string("cannot open a window: ") + (reason && *reason ? reason : tried);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
@@ -58,14 +64,24 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
   const char* ctype = std::setlocale(LC_CTYPE, "");
   if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8")))
     std::setlocale(LC_CTYPE, "C.UTF-8");
-  // No GL stack: it would cost some 100 MB and 80 ms before the first frame.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    error =
+        windowFailure(asked && *asked ? "the " + std::string(asked) + " video driver did not start"
+                                      : std::string("no video driver started"));
     return nullptr;
   }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  // Where the driver hands out plain memory for the window (X11), no GL stack: it would cost
+  // some 100 MB and 80 ms before the first frame. SDL's Wayland driver has none: its window
+  // surface is always a texture of a GL renderer, and the GLES 2 one is the lighter.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, driver == "x11" ? "0" : "opengles2");
+  // The environment may have chosen otherwise.
+  const std::string renderer = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  const std::string surfaceKind =
+      renderer == "0" ? "plain surface" : "surface on the " + renderer + " renderer";
   auto backend = std::make_unique<SdlBackend>();
   int scale = 1;
   SDL_Rect usable;
@@ -73,11 +89,17 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
     // Leave room for the window's frame.
     scale = std::max(1, std::min(usable.w / kWidth, (usable.h - 48) / kHeight));
   }
+  SDL_ClearError();
   backend->window_ =
       SDL_CreateWindow("Orvaldex VANT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (!backend->window_ || !SDL_GetWindowSurface(backend->window_)) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+  if (!backend->window_) {
+    error = windowFailure("the " + driver + " video driver made no window");
+    return nullptr;
+  }
+  SDL_ClearError();
+  if (!SDL_GetWindowSurface(backend->window_)) {
+    error = windowFailure("the " + driver + " video driver gave the window no " + surfaceKind);
     return nullptr;
   }
   backend->displayLoss_.watch(backend->window_);
