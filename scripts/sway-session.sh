@@ -73,7 +73,7 @@ CONF
 
 sway_stop() {
   if [ -n "${sway_pid:-}" ]; then
-    kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null
+    kill "$sway_pid" 2>/dev/null && wait "$sway_pid" 2>/dev/null || true
     sway_pid=
   fi
   true

@@ -15,7 +15,8 @@ fi
 work=$(mktemp -d)
 cleanup() {
   local status=$?
-  [ -n "${vant_pid:-}" ] && kill "$vant_pid" 2>/dev/null && wait "$vant_pid" 2>/dev/null
+  [ -n "${vant_pid:-}" ] && kill "$vant_pid" 2>/dev/null && wait "$vant_pid" 2>/dev/null || true
+  [ -n "${keyboard_pid:-}" ] && kill "$keyboard_pid" 2>/dev/null && wait "$keyboard_pid" 2>/dev/null || true
   sway_stop
   rm -rf "$work"
   exit "$status"
@@ -42,6 +43,10 @@ printf 'snap %s\nkey PgDn\nsnap %s\n' "$work/page1.png" "$work/page2.png" >"$wor
   >/dev/null 2>&1 || fail "the headless run failed"
 cmp -s "$work/page1.png" "$work/page2.png" && fail "PgDn changed nothing in the headless run"
 
+# A keyboard on the seat all along, as on a desktop: SDL 2.26 crashes when the seat's last
+# keyboard goes, as each wtype's own does when it ends.
+as_user_exec wtype -s 600000 &
+keyboard_pid=$!
 as_user_exec env SDL_VIDEODRIVER=wayland "$vant" --install "$work/window-inst" --clock "$clock" \
   2>"$work/errors" &
 vant_pid=$!
