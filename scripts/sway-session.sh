@@ -57,8 +57,8 @@ CONF
     sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
   sway_pid=$!
   for tries in $(seq 100); do
-    SWAYSOCK=$(ls "$sway_runtime"/sway-ipc.*.sock 2>/dev/null | head -1)
-    WAYLAND_DISPLAY=$(cd "$sway_runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -1)
+    SWAYSOCK=$(ls "$sway_runtime"/sway-ipc.*.sock 2>/dev/null | head -1 || true)
+    WAYLAND_DISPLAY=$(cd "$sway_runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -1 || true)
     [ -n "$SWAYSOCK" ] && [ -n "$WAYLAND_DISPLAY" ] && break
     kill -0 "$sway_pid" 2>/dev/null || break
     sleep 0.1
