@@ -28,7 +28,7 @@ run() {
   printf '1\r\n' >"$inst/ORVLMODE.DAT"
   chown -R "$sway_uid:$sway_gid" "$inst"
   start=$(date +%s%6N)
-  as_user_exec env SDL_VIDEODRIVER=wayland SDL_FRAMEBUFFER_ACCELERATION="$1" WAYLAND_DEBUG=1 \
+  as_user_exec env SDL_VIDEODRIVER=wayland SDL_RENDER_DRIVER="$1" WAYLAND_DEBUG=1 \
     "$vant" --install "$inst" 2>"$work/log" &
   pid=$!
   sleep 3
