@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window on Wayland, measured on a headless sway of its own (run as an unprivileged user):
 # peak memory (VmHWM) and the time from the start to the first frame (the first buffer vant
-# hands the compositor, by WAYLAND_DEBUG's time stamps), for
-# the GLES 2 renderer vant picks and, to compare, the desktop GL one. The menu's main screen.
+# hands the compositor, by WAYLAND_DEBUG's time stamps), with the GLES 2 renderer vant picks
+# there and, to compare, the desktop GL one (SDL_RENDER_DRIVER). The menu's main screen.
 # Usage: scripts/bench-wayland.sh [ROUNDS]   (medians of ROUNDS, default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
