@@ -32,4 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_STRIP_FILES ON)
 # The libraries the program and its module link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL draws the window's title bar itself where the compositor leaves it to the program (GNOME,
+# Weston): through libdecor, which needs one of its plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdecor-0-plugin-1-cairo")
 include(CPack)

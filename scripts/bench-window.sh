@@ -5,6 +5,7 @@
 # MapNotify, the last change of its first picture (XDamage), and the first change after each key
 # sent by XTest, and the last before the picture keeps still. vant shows the menu's main screen;
 # its header clock is left out of the picture.
+# Then the Wayland figures of scripts/bench-wayland.sh.
 # Usage: scripts/bench-window.sh [ROUNDS]   (start-up figures are medians of ROUNDS, default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -147,3 +148,10 @@ verdict = lambda worst: "met" if worst < 20 else "missed"
 print(f"vant goal, every key's new picture under 20 ms: to its first change {verdict(table['vant'][5])}, "
       f"to its complete picture {verdict(table['vant'][7])}")
 PY
+# The same window on Wayland, where sway is installed.
+if command -v sway >/dev/null; then
+  echo
+  bash scripts/bench-wayland.sh "$rounds"
+else
+  echo "sway is not installed: no Wayland figures (scripts/deps.sh test)" >&2
+fi

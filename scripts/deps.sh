@@ -4,10 +4,10 @@
 # need too. As root it installs them; otherwise it prints the one command to run.
 set -euo pipefail
 run_packages=(cmake g++ pkg-config libsodium-dev libpng-dev zlib1g-dev libsdl2-dev libx11-dev
-              libvterm-dev unifont)
+              libvterm-dev unifont libdecor-0-plugin-1-cairo)
 test_packages=(python3 libgtest-dev libgmock-dev libbenchmark-dev console-data xvfb xdotool
                x11-apps clang clang-format libclang-rt-14-dev desktop-file-utils appstream
-               man-db time)
+               man-db time sway grim wtype)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;

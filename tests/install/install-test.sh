@@ -57,6 +57,8 @@ if command -v dpkg-deb >/dev/null; then
   deb=("$work"/deb/vant_*.deb)
   [ -f "${deb[0]}" ] || fail "cpack made no package"
   dpkg-deb -f "${deb[0]}" Depends | grep -q libsdl2 || fail "the package does not depend on SDL2"
+  dpkg-deb -f "${deb[0]}" Depends | grep -q libdecor-0-plugin-1-cairo ||
+    fail "the package does not depend on the libdecor plugin that draws title bars"
   dpkg-deb -x "${deb[0]}" "$work/unpacked"
   for f in bin/vant lib/vant/vant-sdl.so share/applications/$id.desktop share/man/man1/vant.1; do
     [ -e "$work/unpacked/usr/$f" ] || fail "the package lacks /usr/$f"

@@ -45,6 +45,12 @@ int mouseButtonBit(Uint8 button) {
   }
 }
 
+// SDL's own reason, or what was tried where SDL gives none.
+std::string windowFailure(const std::string& tried) {
+  const char* reason = SDL_GetError();
+  return std::string("cannot open a window: ") + (reason && *reason ? reason : tried);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
@@ -58,14 +64,25 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
   const char* ctype = std::setlocale(LC_CTYPE, "");
   if (!ctype || (!std::strstr(ctype, "UTF-8") && !std::strstr(ctype, "utf8")))
     std::setlocale(LC_CTYPE, "C.UTF-8");
-  // No GL stack: it would cost some 100 MB and 80 ms before the first frame.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    error =
+        windowFailure(asked && *asked ? "the " + std::string(asked) + " video driver did not start"
+                                      : std::string("no video driver started"));
     return nullptr;
   }
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  // Where the driver hands out plain memory for the window (X11), no GL stack: it would cost
+  // some 100 MB and 80 ms before the first frame. SDL's Wayland driver has none: its window
+  // surface is always a texture of a GL renderer, and the GLES 2 one is the lighter.
+  // Where the driver hands out plain memory for the window (X11), no GL stack: it would cost
+  // some 100 MB and 80 ms before the first frame. SDL's Wayland driver has none: a GL renderer
+  // it must be, the GLES 2 one the lighter, with one screen-sized texture.
+  const bool plainSurface = driver == "x11";
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, plainSurface ? "software" : "opengles2");
   auto backend = std::make_unique<SdlBackend>();
   int scale = 1;
   SDL_Rect usable;
@@ -73,12 +90,27 @@ std::unique_ptr<SdlBackend> SdlBackend::open(std::string& error) {
     // Leave room for the window's frame.
     scale = std::max(1, std::min(usable.w / kWidth, (usable.h - 48) / kHeight));
   }
+  SDL_ClearError();
   backend->window_ =
       SDL_CreateWindow("Orvaldex VANT", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        kWidth * scale, kHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (!backend->window_ || !SDL_GetWindowSurface(backend->window_)) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+  if (!backend->window_) {
+    error = windowFailure("the " + driver + " video driver made no window");
     return nullptr;
+  }
+  SDL_ClearError();
+  if (plainSurface && !SDL_GetWindowSurface(backend->window_)) {
+    error = windowFailure("the " + driver + " video driver gave the window no surface");
+    return nullptr;
+  }
+  if (!plainSurface) {
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+    if (!backend->renderer_) {
+      error = windowFailure("the " + driver + " video driver's window took no opengles2 renderer");
+      return nullptr;
+    }
+    // Mouse positions come scaled back to screen pixels.
+    SDL_RenderSetIntegerScale(backend->renderer_, SDL_TRUE);
   }
   backend->displayLoss_.watch(backend->window_);
   SDL_ShowCursor(SDL_DISABLE);
@@ -90,6 +122,9 @@ SdlBackend::~SdlBackend() {
   // Taking a window down waits for the server's answer, which a lost connection never brings:
   // then the end of the process takes it down.
   if (displayLoss_.happened()) return;
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (frame_) SDL_FreeSurface(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -368,10 +403,39 @@ void SdlBackend::idleUntilReadable(VirtualPc&, int fd, std::chrono::nanoseconds 
   close(stop);
 }
 
+SDL_Surface* SdlBackend::drawingSurface(int height) {
+  if (!renderer_) return SDL_GetWindowSurface(window_);
+  if (!frame_ || frame_->h != height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (frame_) SDL_FreeSurface(frame_);
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kWidth, height);
+    SDL_RenderSetLogicalSize(renderer_, kWidth, height);
+    wholeWindow_ = true;
+  }
+  return texture_ ? frame_ : nullptr;
+}
+
+void SdlBackend::showFrame(int top, int bottom) {
+  if (bottom > top) {
+    const SDL_Rect rows{0, top, kWidth, bottom - top};
+    SDL_UpdateTexture(texture_, &rows,
+                      static_cast<const std::uint8_t*>(frame_->pixels) +
+                          static_cast<std::ptrdiff_t>(top) * frame_->pitch,
+                      frame_->pitch);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
 void SdlBackend::present(const VirtualPc& pc) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface || surface->format->BytesPerPixel != 4) return;
   const Video& video = pc.video();
+  SDL_Surface* surface =
+      drawingSurface(video.mode() == VideoMode::Graphics ? kHeight : TextScreen::kRows * 16);
+  if (!surface || surface->format->BytesPerPixel != 4) return;
   const bool graphics = video.mode() == VideoMode::Graphics;
   const std::uint8_t* source;
   int height;
@@ -475,7 +539,12 @@ void SdlBackend::present(const VirtualPc& pc) {
   }
   shownPointer_ = pointer;
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  if (whole)
+  if (renderer_) {
+    if (whole)
+      showFrame(0, surface->h);
+    else if (!changedRows_.empty())
+      showFrame(changedRows_.front().y, changedRows_.back().y + changedRows_.back().h);
+  } else if (whole)
     SDL_UpdateWindowSurface(window_);
   else if (!changedRows_.empty())
     SDL_UpdateWindowSurfaceRects(window_, changedRows_.data(),

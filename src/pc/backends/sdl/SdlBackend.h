@@ -18,7 +18,9 @@ namespace vant::pc {
 // The virtual PC in a desktop window: the screen scaled by the largest whole factor that
 // fits, keys and the mouse from SDL events, the pointer drawn over the picture, the beep
 // on the audio device. Between polls that find nothing it sleeps in SDL's event wait.
-// It paints the window's own surface: no renderer, no texture, no GL stack.
+// On X it paints the window's own surface: no renderer, no texture, no GL stack. SDL's Wayland
+// driver has no such surface: there the picture goes, unscaled, into a streaming texture that
+// the GLES 2 renderer scales into the window.
 class SdlBackend final : public Backend {
  public:
   // nullptr and an error text when no window can be opened.
@@ -56,9 +58,16 @@ class SdlBackend final : public Backend {
   int waitMs(std::chrono::nanoseconds maxWait) const;
   // Maps a window position to a screen pixel.
   void toScreen(int& x, int& y) const;
+  // Where present() draws: the window's surface, or the renderer's frame of that height.
+  SDL_Surface* drawingSurface(int height);
+  // The frame's rows from `top` to `bottom` (exclusive) into the texture, then the window.
+  void showFrame(int top, int bottom);
 
   DisplayLoss displayLoss_;
   SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // only where the window has no surface of its own
+  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* frame_ = nullptr;  // the picture for the texture, one screen pixel a pixel
   SdlBeeper beeper_;
   ScreenImage textImage_;
   bool blinking_ = false;  // the text shown has blinking cells
