@@ -46,9 +46,11 @@ done
 # A file is whole when it holds the bytes of one of the two states, or is absent where one
 # state lacks it.
 whole() {
-  local name
-  for name in $( (ls -A "$scratch/state-a" "$scratch/state-b" "$inst" | grep -v ':$' |
-    grep -v '^\..*\.tmp$' | grep . || true) | sort -u); do
+  local path name
+  # Data files are never hidden; hidden ones are the writers' temporary files.
+  for path in "$scratch"/state-a/* "$scratch"/state-b/* "$inst"/*; do
+    [[ -e $path ]] || continue
+    name=${path##*/}
     if [[ -e $inst/$name ]]; then
       cmp -s "$inst/$name" "$scratch/state-a/$name" || cmp -s "$inst/$name" "$scratch/state-b/$name" ||
         { echo "cut or foreign: $name" >&2; return 1; }
