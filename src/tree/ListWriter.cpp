@@ -8,21 +8,6 @@
 #include "common/files/SafeFile.h"
 
 namespace vant::tree {
-namespace {
-
-bool writeAll(int fd, const char* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = files::writeToDisk(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = ENOSPC;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 ListWriter::ListWriter(int fd) : fd_(fd), buffer_(std::make_unique<char[]>(kBufferBytes)) {}
 
@@ -31,7 +16,7 @@ void ListWriter::write(std::string_view bytes) {
   if (used_ + bytes.size() > kBufferBytes) {
     flush();
     if (bytes.size() > kBufferBytes) {
-      if (!failed_ && !writeAll(fd_, bytes.data(), bytes.size())) fail();
+      if (!failed_ && !files::writeAllToDisk(fd_, bytes)) fail();
       return;
     }
   }
@@ -40,7 +25,8 @@ void ListWriter::write(std::string_view bytes) {
 }
 
 bool ListWriter::flush() {
-  if (used_ > 0 && !failed_ && !writeAll(fd_, buffer_.get(), used_)) fail();
+  if (used_ > 0 && !failed_ && !files::writeAllToDisk(fd_, std::string_view(buffer_.get(), used_)))
+    fail();
   used_ = 0;
   return !failed_;
 }

@@ -44,16 +44,6 @@ class OpenFile {
   int fd_;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = writeToDisk(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 // A new file beside the one it will replace, under a hidden name that no DOS name can match,
 // created exclusively so that two writers never share it. Removed unless renamed into place.
 class TemporaryFile {
@@ -109,8 +99,8 @@ bool replaceWhole(const std::filesystem::path& file, std::string_view contents, 
   if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     ::fchmod(temporary.fd(), old.st_mode & 07777);
   }
-  if (!writeAll(temporary.fd(), contents) || ::fsync(temporary.fd()) != 0 || !temporary.close() ||
-      !temporary.renameTo(file)) {
+  if (!writeAllToDisk(temporary.fd(), contents) || ::fsync(temporary.fd()) != 0 ||
+      !temporary.close() || !temporary.renameTo(file)) {
     return error = errno, false;
   }
   // The rename itself is only durable once the folder is flushed too.
@@ -140,6 +130,17 @@ bool appendWhole(const std::filesystem::path& file, std::string_view lines, int&
 }
 
 }  // namespace
+
+bool writeAllToDisk(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = writeToDisk(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
 
 ssize_t writeToDisk(int fd, const void* bytes, std::size_t size) {
   long long free = simulatedFree.load();

@@ -33,6 +33,8 @@ inline constexpr std::size_t kRecordFileBytes = 16 * 1024;
 
 // One write(2) of the data files' writers. Tests can make it fail as a full disk would.
 ssize_t writeToDisk(int fd, const void* bytes, std::size_t size);
+// All of bytes through writeToDisk; false when the disk takes no more (errno ENOSPC) or fails.
+bool writeAllToDisk(int fd, std::string_view bytes);
 
 // For tests: while one lives, the disk has only this many bytes free for every writer that goes
 // through writeToDisk. A write that does not fit takes what is left and the next one fails

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "pc/dos/DataFile.h"
+#include "pc/dos/FileWrite.h"
 
 namespace vant::pc {
 namespace {
@@ -31,20 +32,10 @@ int openPrivate(const std::filesystem::path& file, int flags) {
   return fd;
 }
 
-bool writeAllTo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 bool writeNew(const std::filesystem::path& file, std::string_view bytes) {
   const int fd = openPrivate(file, O_TRUNC);
   if (fd < 0) return false;
-  const bool written = writeAllTo(fd, bytes);
+  const bool written = dos::writeAll(fd, bytes);
   return ::close(fd) == 0 && written;
 }
 

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "pc/dos/FileWrite.h"
+
 extern char** environ;
 
 namespace vant::pc::printer {
@@ -31,16 +33,6 @@ class Fd {
   int fd_;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 bool isExecutableFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -49,14 +41,15 @@ bool isExecutableFile(const std::string& path) {
 
 bool appendToFile(const std::string& file, std::string_view job) {
   Fd out(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  return out.get() >= 0 && writeAll(out.get(), job) && out.close();
+  return out.get() >= 0 && dos::writeAll(out.get(), job) && out.close();
 }
 
 bool runCommand(const std::string& commandLine, std::string_view job) {
   // The job goes in as a finished file, so the command may read it at its own pace and a
   // command that never reads cannot block vant.
   Fd input(::memfd_create("vant-print-job", MFD_CLOEXEC));
-  if (input.get() < 0 || !writeAll(input.get(), job) || ::lseek(input.get(), 0, SEEK_SET) != 0) {
+  if (input.get() < 0 || !dos::writeAll(input.get(), job) ||
+      ::lseek(input.get(), 0, SEEK_SET) != 0) {
     return false;
   }
   posix_spawn_file_actions_t actions;
